@@ -1,0 +1,18 @@
+# Small interface targets that every real target links PRIVATE, so warnings
+# and sanitizers are switched in one place.
+
+add_library(typetrial_warnings INTERFACE)
+target_compile_options(typetrial_warnings INTERFACE -Wall -Wextra -Wpedantic
+  $<$<BOOL:${TYPETRIAL_WERROR}>:-Werror>)
+
+add_library(typetrial_sanitizers INTERFACE)
+if(TYPETRIAL_SANITIZE)
+  set(_san -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
+  target_compile_options(typetrial_sanitizers INTERFACE ${_san})
+  target_link_options(typetrial_sanitizers INTERFACE ${_san})
+endif()
+
+# typetrial_defaults(<target>): the warnings and sanitizers of this build.
+function(typetrial_defaults target)
+  target_link_libraries(${target} PRIVATE typetrial_warnings typetrial_sanitizers)
+endfunction()

@@ -1,0 +1,24 @@
+find_package(GTest REQUIRED)
+
+# typetrial_gtest(<name> SOURCES ... LIBS ...): a GoogleTest executable
+# registered with CTest, one CTest entry per test case.
+function(typetrial_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
+  typetrial_defaults(${name})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# typetrial_qttest(<name> SOURCES ... LIBS ...): a QtTest executable run on
+# the offscreen platform, so it needs no display.
+function(typetrial_qttest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  qt_add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES MACOSX_BUNDLE OFF WIN32_EXECUTABLE OFF)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test)
+  typetrial_defaults(${name})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()

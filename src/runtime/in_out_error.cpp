@@ -1,0 +1,1 @@
+#include "in_out_error.h"

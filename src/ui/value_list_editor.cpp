@@ -1,0 +1,1 @@
+#include "value_list_editor.h"
