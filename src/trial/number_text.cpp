@@ -1,1 +1,177 @@
 #include "number_text.h"
+
+#include <cassert>
+#include <cfloat>
+#include <cmath>
+#include <string_view>
+
+#include "exact_scale.h"
+
+static_assert(LDBL_MANT_DIG == 64,
+              "the number forms need an extended long double with a 64-bit significand "
+              "(x86-64 80-bit format)");
+
+namespace trial {
+namespace {
+
+constexpr int kStageDigits = 18;        // digits of the first, extended-precision rounding
+constexpr int kSignificantDigits = 15;  // digits shown by the general form
+constexpr std::uint64_t kStageLow = 100'000'000'000'000'000ULL;  // 10^17
+constexpr std::uint64_t kStageHigh = 10 * kStageLow;             // 10^18
+constexpr std::uint64_t kCutHigh = 1'000'000'000'000'000ULL;     // 10^15
+constexpr int kFixedMinExponent = -3;                            // 0.0001 = 0.1E-3
+constexpr int kFixedMaxExponent = 15;                            // below 1E15 = 0.1E16
+constexpr int kTwoDecimalsScientificBits = 120;  // magnitudes from 2^120 use the E shape
+
+// |v| = 0.d1d2...d18 * 10^exponent, d1 != 0: the digits as one integer.
+struct StageDigits {
+  std::uint64_t digits;  // 10^17 <= digits < 10^18
+  int exponent;
+};
+
+// Step 1: |v| to 18 significant digits. Requires |v| finite and > 0.
+// The scaled product is one extended-precision rounding of the exact value,
+// and the integer rounding after it is a second one (ties to even): both are
+// part of the form's digits.
+StageDigits roundToStage(long double magnitude) {
+  assert(std::isfinite(magnitude) && magnitude > 0);
+  int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+  long double scaled = 0;
+  // log10 may miss by one near a power of ten; the product tells. A product
+  // that lands exactly on 10^17 or 10^18 gives the same digits either way.
+  for (;;) {
+    scaled = scaleByPowerOfTen(magnitude, kStageDigits - exponent);
+    if (scaled < static_cast<long double>(kStageLow)) {
+      --exponent;
+    } else if (scaled > static_cast<long double>(kStageHigh)) {
+      ++exponent;
+    } else {
+      break;
+    }
+  }
+  auto digits = static_cast<std::uint64_t>(std::nearbyint(scaled));
+  if (digits >= kStageHigh) {  // rounded up to 10^18
+    digits /= 10;
+    ++exponent;
+  }
+  assert(digits >= kStageLow && digits < kStageHigh);
+  return {digits, exponent};
+}
+
+// Step 2: the 15 significant digits without trailing zeros, and the exponent
+// after the cut. The 16th digit alone decides: digits 17 and 18 never do.
+std::string cutToSignificant(StageDigits stage, int& exponent) {
+  std::uint64_t kept = stage.digits / 1000;  // 15 digits: 10^14 <= kept < 10^15
+  const auto sixteenth = (stage.digits / 100) % 10;
+  exponent = stage.exponent;
+  if (sixteenth >= 5 && ++kept == kCutHigh) {  // carried out of the first digit
+    kept = kCutHigh / 10;
+    ++exponent;
+  }
+  std::string text = std::to_string(kept);  // an integer: its digits are exact
+  assert(text.size() == kSignificantDigits);
+  text.erase(text.find_last_not_of('0') + 1);
+  return text;
+}
+
+// Fixed notation: digits is 0.digits * 10^exponent, in range.
+std::string layOutFixed(const std::string& digits, int exponent, char separator) {
+  if (exponent <= 0) return "0" + std::string(1, separator) + std::string(-exponent, '0') + digits;
+  const auto integerDigits = static_cast<std::size_t>(exponent);
+  if (digits.size() <= integerDigits)
+    return digits + std::string(integerDigits - digits.size(), '0');
+  return digits.substr(0, integerDigits) + separator + digits.substr(integerDigits);
+}
+
+std::string layOutScientific(const std::string& digits, int exponent, char separator) {
+  std::string text = digits.substr(0, 1);
+  if (digits.size() > 1) text += separator + digits.substr(1);
+  return text + "E" + formatInteger(exponent - 1);
+}
+
+// "INF", "-INF", "NAN", or empty for a finite value.
+std::string specialValue(long double value) {
+  if (std::isnan(value)) return "NAN";
+  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+  return {};
+}
+
+// Adds one to a string of decimal digits, carrying through nines.
+void incrementDigits(std::string& digits) {
+  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
+    if (*it != '9') {
+      ++*it;
+      return;
+    }
+    *it = '0';
+  }
+  digits.insert(digits.begin(), '1');
+}
+
+// The digit at 1-based position i of 0.d1d2...d18, zero outside them.
+char stageDigitAt(const std::string& stage, int position) {
+  if (position < 1 || position > static_cast<int>(stage.size())) return '0';
+  return stage[static_cast<std::size_t>(position - 1)];
+}
+
+}  // namespace
+
+std::string formatInteger(std::int32_t value) {
+  // Widened first, so that the most negative value has a magnitude too.
+  const std::int64_t wide = value;
+  std::uint64_t magnitude = static_cast<std::uint64_t>(wide < 0 ? -wide : wide);
+  std::string text;
+  do {
+    text.insert(text.begin(), static_cast<char>('0' + magnitude % 10));
+    magnitude /= 10;
+  } while (magnitude != 0);
+  return value < 0 ? "-" + text : text;
+}
+
+std::string formatGeneral(long double value, char separator) {
+  if (value == 0) return "0";
+  if (auto special = specialValue(value); !special.empty()) return special;
+
+  int exponent = 0;
+  const std::string digits = cutToSignificant(roundToStage(std::fabs(value)), exponent);
+  const std::string sign = value < 0 ? "-" : "";
+  if (exponent >= kFixedMinExponent && exponent <= kFixedMaxExponent) {
+    return sign + layOutFixed(digits, exponent, separator);
+  }
+  return sign + layOutScientific(digits, exponent, separator);
+}
+
+std::string formatTwoDecimals(long double value) {
+  if (auto special = specialValue(value); !special.empty()) return special;
+  const std::string sign = std::signbit(value) ? "-" : "";
+  const long double magnitude = std::fabs(value);
+  if (magnitude == 0) return sign + "0.00";
+
+  const StageDigits stage = roundToStage(magnitude);
+  if (magnitude >= std::ldexp(1.0L, kTwoDecimalsScientificBits)) {
+    // No rate comes near; a readable shape rather than a 37-digit integer.
+    std::string digits = std::to_string(stage.digits).substr(0, 3);
+    int exponent = stage.exponent;
+    if (stageDigitAt(std::to_string(stage.digits), 4) >= '5') incrementDigits(digits);
+    if (digits.size() > 3) {
+      digits.pop_back();
+      ++exponent;
+    }
+    return sign + digits.substr(0, 1) + "." + digits.substr(1) + "E" + formatInteger(exponent - 1);
+  }
+
+  // Whole part and two decimals as one digit string, rounded by the third
+  // decimal alone.
+  const std::string stageText = std::to_string(stage.digits);
+  std::string hundredths;
+  for (int position = std::min(stage.exponent, 1); position <= stage.exponent + 2; ++position) {
+    hundredths += stageDigitAt(stageText, position);
+  }
+  if (stageDigitAt(stageText, stage.exponent + 3) >= '5') incrementDigits(hundredths);
+  hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size() - 3));
+  // Width 2 is never padded: the shortest text, "0.00", is already longer.
+  return sign + hundredths.substr(0, hundredths.size() - 2) + "." +
+         hundredths.substr(hundredths.size() - 2);
+}
+
+}  // namespace trial
