@@ -7,7 +7,10 @@ function(typetrial_gtest name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest_main)
   typetrial_defaults(${name})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  # The core and the file layer own all their memory, so leaks are checked
+  # here; Qt and fontconfig keep caches for the process's life, so not there.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
 endfunction()
 
 # typetrial_qttest(<name> SOURCES ... LIBS ...): a QtTest executable run on
