@@ -9,7 +9,7 @@ function(typetrial_gtest name)
   typetrial_defaults(${name})
   # The core and the file layer own all their memory, so leaks are checked
   # here; Qt and fontconfig keep caches for the process's life, so not there.
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${name}."
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1")
 endfunction()
 

@@ -6,8 +6,16 @@ set -euo pipefail
 packages=(
   # build
   cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+  # benchmark driver: typing through XTest, watching paints
+  libx11-dev libxtst-dev libxdamage-dev
   # tests: a real X server, typing into it, fonts
   xvfb xdotool x11-utils fonts-dejavu-core
+  # tests: window screenshots compared by the end-to-end tests
+  imagemagick
+  # tests: the locale sources and character maps localedef builds test locales from
+  locales
+  # packaging checks: validators, manual page lint, the Debian package tools
+  desktop-file-utils appstream mandoc dpkg-dev file
 )
 
 missing=()

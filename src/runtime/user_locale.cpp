@@ -1,1 +1,48 @@
 #include "user_locale.h"
+
+#include <langinfo.h>
+#include <locale.h>
+#include <strings.h>
+
+namespace runtime {
+namespace {
+
+constexpr char kDefaultSeparator = '.';
+constexpr bool kDefaultUtf8 = true;
+
+// One category of the user's locale, loaded apart from the process's locale.
+class UserLocale {
+ public:
+  explicit UserLocale(int categoryMask) : locale_(::newlocale(categoryMask, "", locale_t{})) {}
+  ~UserLocale() {
+    if (locale_ != locale_t{}) ::freelocale(locale_);
+  }
+  UserLocale(const UserLocale&) = delete;
+  UserLocale& operator=(const UserLocale&) = delete;
+
+  // The item's text, or nullptr when the locale could not be loaded.
+  const char* item(nl_item what) const {
+    return locale_ != locale_t{} ? ::nl_langinfo_l(what, locale_) : nullptr;
+  }
+
+ private:
+  locale_t locale_;
+};
+
+}  // namespace
+
+char localeDecimalSeparator() {
+  const UserLocale numeric(LC_NUMERIC_MASK);
+  const char* radix = numeric.item(RADIXCHAR);
+  if (radix == nullptr || radix[0] == '\0' || radix[1] != '\0') return kDefaultSeparator;
+  return radix[0];
+}
+
+bool localeIsUtf8() {
+  const UserLocale characters(LC_CTYPE_MASK);
+  const char* codeset = characters.item(CODESET);
+  if (codeset == nullptr || codeset[0] == '\0') return kDefaultUtf8;
+  return ::strcasecmp(codeset, "UTF-8") == 0 || ::strcasecmp(codeset, "UTF8") == 0;
+}
+
+}  // namespace runtime
