@@ -1,6 +1,23 @@
 #include <QApplication>
+#include <memory>
+
+#include "locale_settings.h"
+#include "main.h"
+#include "user_locale.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  // Read before Qt starts, which may switch the process to a UTF-8 locale.
+  trial::LocaleSettings& locale = trial::localeSettings();
+  locale.decimalSeparator = runtime::localeDecimalSeparator();
+  locale.utf8 = runtime::localeIsUtf8();
+
+  QApplication application(argc, argv);
+
+  const auto form = std::make_unique<TForm1>();
+  Form1 = form.get();
+
+  form->show();
+  const int status = QApplication::exec();
+  Form1 = nullptr;
+  return status;
 }
