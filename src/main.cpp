@@ -3,8 +3,15 @@
 #include <QString>
 #include <chrono>
 
+#include "character_count.h"
+#include "file_exists.h"
 #include "fonts.h"
+#include "locale_settings.h"
+#include "message_dialog.h"
+#include "report.h"
+#include "text_file.h"
 #include "trial.h"
+#include "user_paths.h"
 
 TForm1* Form1 = nullptr;
 
@@ -25,6 +32,9 @@ constexpr QRect kValueListEditor1Rect{16, 216, 553, 193};
 constexpr char kKeyTitle[] = "Character count";
 constexpr char kValueTitle[] = "Time  (chars per second)";
 constexpr std::chrono::milliseconds kTimerInterval{10};
+// In the working directory, not the program's folder: each folder of samples
+// is its own exercise.
+constexpr char kSampleFileName[] = "file.txt";
 
 // What a screen reader calls each control.
 constexpr char kStaticText1Name[] = "Sample text";
@@ -43,6 +53,8 @@ TForm1::TForm1(QWidget* parent)
       Edit1(new ui::Edit(this)),
       ValueListEditor1(new ui::ValueListEditor(this)),
       Timer1(new ui::Timer(this)) {
+  OnCreate.connect(this, &TForm1::FormCreate);
+  OnClose.connect(this, &TForm1::FormClose);
   Edit1->OnChange.connect(this, &TForm1::Edit1Change);
   Timer1->OnTimer.connect(this, &TForm1::Timer1Timer);
 
@@ -62,6 +74,29 @@ TForm1::TForm1(QWidget* parent)
   ValueListEditor1->setAccessibleName(kValueListEditor1Name);
   setTabOrder(Edit1, ValueListEditor1);
   Edit1->setFocus();
+}
+
+void TForm1::FormCreate() {
+  runtime::TextFile sampleFile(kSampleFileName);
+  sampleFile.openRead();
+  const std::string sample = sampleFile.readLine();
+  StaticText1->setCaption(sample);
+  sampleFile.close();
+}
+
+void TForm1::FormClose() {
+  const std::size_t characters = trial::characterCount(StaticText1->caption());
+  const char separator = trial::localeSettings().decimalSeparator;
+  ui::showMessage(trial::closingMessage(characters, trial::BestTime, trial::BestCps, separator));
+
+  // The log is the user's to create; without it there is nothing to append to.
+  const auto logPath = runtime::bestLogPath();
+  if (!logPath || !runtime::fileExists(*logPath)) return;
+  runtime::TextFile log(*logPath);
+  log.openAppend();
+  log.write(trial::logLine(characters, trial::BestTime, trial::BestCps, separator));
+  log.writeLineEnd();
+  log.close();
 }
 
 void TForm1::Edit1Change() {

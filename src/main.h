@@ -16,6 +16,8 @@ class TForm1 : public ui::Form, private trial::TrialWindow {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
+  void FormCreate();
+  void FormClose();
   void Edit1Change();
   void Timer1Timer();
 

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
 
   const auto form = std::make_unique<TForm1>();
   Form1 = form.get();
+  form->create();
 
   form->show();
   const int status = QApplication::exec();

@@ -23,8 +23,8 @@ struct HandlerScope {
 
 }  // namespace
 
-void dispatch(const std::function<void()>& handler) noexcept {
-  if (!handler) return;
+bool dispatch(const std::function<void()>& handler) noexcept {
+  if (!handler) return true;
   std::optional<std::string> error;
   {
     const HandlerScope scope;
@@ -44,6 +44,7 @@ void dispatch(const std::function<void()>& handler) noexcept {
     } catch (...) {  // nothing is left to report it with
     }
   }
+  return !error;
 }
 
 void dispatchInput(const std::function<void()>& handler) noexcept {

@@ -7,7 +7,8 @@ namespace ui {
 // Runs a handler for a call from Qt. Whatever the handler throws is shown in
 // the error box and goes no further: Qt must never see an exception, and no
 // handler's error ends the program.
-void dispatch(const std::function<void()>& handler) noexcept;
+// Returns whether the handler returned normally.
+bool dispatch(const std::function<void()>& handler) noexcept;
 
 // The same for an input change: the timer ticks that fell due before the
 // change are delivered first, so a trial's time includes them. A change that a

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include <QCloseEvent>
 #include <QPalette>
 
 namespace ui {
@@ -33,6 +34,14 @@ void Form::place(QWidget* control, const QRect& designRect) const {
 QFont Form::scaledFont(QFont designFont) const {
   designFont.setPixelSize(scale_(designFont.pixelSize()));
   return designFont;
+}
+
+void Form::create() {
+  dispatch(OnCreate.handler());
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+  event->setAccepted(dispatch(OnClose.handler()));
 }
 
 }  // namespace ui

@@ -6,7 +6,10 @@
 #include <QSize>
 #include <QWidget>
 
+#include "dispatch.h"
 #include "layout_scale.h"
+
+class QCloseEvent;
 
 namespace ui {
 
@@ -26,6 +29,16 @@ class Form : public QWidget {
   QFont scaledFont(QFont designFont) const;
 
   const LayoutScale& layoutScale() const { return scale_; }
+
+  // Runs OnCreate once the window's layout is in place, before it is shown.
+  void create();
+
+  Event OnCreate;
+  // Every close attempt; a handler that raises an error keeps the window open.
+  Event OnClose;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   LayoutScale scale_;

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# The built program on an X server of its own: the window "Write" maps at its
-# place with a 584 x 418 client, typing the sample adds a result row, and
-# closing the window ends the program.
+# The built program on an X server of its own, as a user meets it: the window
+# "Write" maps at its place with a 584 x 418 client and the sample from
+# file.txt; typing the sample adds a result row; closing the window shows the
+# best result, and accepting it appends one line to ~/best.txt and ends the
+# program.
 #   window_e2e.sh <typetrial> <wm_close>
 set -euo pipefail
 program=$(realpath "$1")
@@ -40,8 +42,11 @@ wait_until 20 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xv
 export DISPLAY=":$(head -n1 "$tmp/display")"
 export QT_QPA_PLATFORM=xcb
 
-mkdir "$tmp/work"
-(cd "$tmp/work" && exec "$program") >"$tmp/program.log" 2>&1 &
+sample='Sample text, typed.'
+mkdir "$tmp/work" "$tmp/home"
+printf '%s\r\nsecond line\r\n' "$sample" >"$tmp/work/file.txt"
+: >"$tmp/home/best.txt"
+(cd "$tmp/work" && HOME="$tmp/home" exec "$program") >"$tmp/program.log" 2>&1 &
 app=$!
 
 window=
@@ -74,15 +79,36 @@ xdotool windowfocus "$window"
 focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
 wait_until 10 focused || fail "the window took no focus"
 list "$tmp/before.png"
-xdotool type --delay 30 'Sample text'
+started=$(date +%s%N)
+xdotool type --delay 30 "$sample"
 wait_until 10 list_changed || fail "typing the sample added no result row"
+span_ms=$((($(date +%s%N) - started) / 1000000))
 kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
 
 "$wm_close" "$window"
+message=
+find_message() {
+  message=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
+  [ -n "$message" ]
+}
+wait_until 10 find_message || fail "closing showed no message"
+# The box takes the focus once it is mapped; Enter then presses its OK.
+message_focused() {
+  xdotool windowfocus "$message" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$message" ]
+}
+wait_until 10 message_focused || fail "the message took no focus"
+xdotool key Return
 exited() { ! kill -0 "$app" 2>/dev/null; }
 wait_until 10 exited || fail "closing the window did not end the program"
 status=0
 wait "$app" || status=$?
 app=
 [ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
-echo "PASS"
+# One line of the exact shape, its time no longer than the typing took.
+line_shape=$'^19 characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
+[ "$(wc -l <"$tmp/home/best.txt")" -eq 1 ] || fail "log: $(od -c "$tmp/home/best.txt")"
+grep -Eq "$line_shape" "$tmp/home/best.txt" || fail "log line: $(od -c "$tmp/home/best.txt")"
+seconds=$(sed -E 's/.* in ([0-9.]+) seconds.*/\1/' "$tmp/home/best.txt")
+awk -v t="$seconds" -v span="$span_ms" 'BEGIN { exit !(t > 0 && t * 1000 <= span + 10) }' ||
+  fail "reported $seconds s, but the typing took $span_ms ms"
+echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt"), typed in $span_ms ms"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <string_view>
+
+class QLabel;
+
+namespace ui {
+
+// A plain modal message: no icon, the text wrapped to at most half the
+// screen's width, one "OK" button that both Enter and Esc press. Captioned
+// with the application title and centred on the screen.
+class MessageDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit MessageDialog(const QString& text, QWidget* parent = nullptr);
+
+  QString text() const;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  QLabel* label_;
+};
+
+// Shows message (text in the locale's character set) and returns once it is
+// dismissed; the rest of the program takes no input meanwhile, though timer
+// ticks still arrive.
+void showMessage(std::string_view message);
+
+// Tab stops every eight columns, as a terminal would set them.
+QString expandTabs(const QString& text);
+
+}  // namespace ui
