@@ -9,7 +9,9 @@ int main(int argc, char** argv) {
   // Read before Qt starts, which may switch the process to a UTF-8 locale.
   trial::LocaleSettings& locale = trial::localeSettings();
   locale.decimalSeparator = runtime::localeDecimalSeparator();
-  locale.utf8 = runtime::localeIsUtf8();
+  // Qt 6 reads and writes all local 8-bit text as UTF-8 on Linux, whatever
+  // the locale's character set, so the sample and the input are UTF-8 text.
+  locale.utf8 = true;
 
   QApplication application(argc, argv);
 

@@ -2,13 +2,11 @@
 
 #include <langinfo.h>
 #include <locale.h>
-#include <strings.h>
 
 namespace runtime {
 namespace {
 
 constexpr char kDefaultSeparator = '.';
-constexpr bool kDefaultUtf8 = true;
 
 // One category of the user's locale, loaded apart from the process's locale.
 class UserLocale {
@@ -36,13 +34,6 @@ char localeDecimalSeparator() {
   const char* radix = numeric.item(RADIXCHAR);
   if (radix == nullptr || radix[0] == '\0' || radix[1] != '\0') return kDefaultSeparator;
   return radix[0];
-}
-
-bool localeIsUtf8() {
-  const UserLocale characters(LC_CTYPE_MASK);
-  const char* codeset = characters.item(CODESET);
-  if (codeset == nullptr || codeset[0] == '\0') return kDefaultUtf8;
-  return ::strcasecmp(codeset, "UTF-8") == 0 || ::strcasecmp(codeset, "UTF8") == 0;
 }
 
 }  // namespace runtime

@@ -70,7 +70,7 @@ class GlibcPathLeakAllowed {
   GlibcPathLeakAllowed& operator=(const GlibcPathLeakAllowed&) = delete;
 };
 
-TEST(UserLocale, SeparatorAndCharacterSetFromTheEnvironment) {
+TEST(UserLocale, SeparatorFromTheEnvironment) {
   const TempDir dir;
   if (!compileTestLocales(dir)) GTEST_SKIP() << "localedef cannot build the test locales";
   // The test locales first, then the system's, for C.UTF-8.
@@ -80,17 +80,16 @@ TEST(UserLocale, SeparatorAndCharacterSetFromTheEnvironment) {
     const char* name;
     std::optional<std::string> all, numeric, ctype, lang;
     char separator;
-    bool utf8;
     bool usesTestLocale;
   } cases[] = {
-      {"nothing set: the C locale", unset, unset, unset, unset, '.', false, false},
-      {"LANG", unset, unset, unset, "C.UTF-8", '.', true, false},
-      {"a comma from LC_NUMERIC", unset, "tt_COMMA.UTF-8", unset, "C.UTF-8", ',', true, true},
-      {"a two-byte separator falls back", unset, "tt_ARABIC.UTF-8", unset, "C.UTF-8", '.', true,
+      {"nothing set: the C locale", unset, unset, unset, unset, '.', false},
+      {"LANG", unset, unset, unset, "C.UTF-8", '.', false},
+      {"a comma from LC_NUMERIC", unset, "tt_COMMA.UTF-8", unset, "C.UTF-8", ',', true},
+      {"a two-byte separator falls back", unset, "tt_ARABIC.UTF-8", unset, "C.UTF-8", '.',
        true},
-      {"LC_CTYPE over LANG", unset, unset, "C", "C.UTF-8", '.', false, false},
-      {"LC_ALL over the rest", "C", "tt_COMMA.UTF-8", "C.UTF-8", "C.UTF-8", '.', false, true},
-      {"an unknown locale falls back", "xx_NOWHERE.UTF-8", unset, unset, unset, '.', true, false},
+      {"LC_CTYPE over LANG", unset, unset, "C", "C.UTF-8", '.', false},
+      {"LC_ALL over the rest", "C", "tt_COMMA.UTF-8", "C.UTF-8", "C.UTF-8", '.', true},
+      {"an unknown locale falls back", "xx_NOWHERE.UTF-8", unset, unset, unset, '.', false},
   };
   for (const auto& c : cases) {
     const ScopedEnv path("LOCPATH", c.usesTestLocale ? std::optional(testLocalePath) : unset);
@@ -101,7 +100,6 @@ TEST(UserLocale, SeparatorAndCharacterSetFromTheEnvironment) {
     const ScopedEnv ctype("LC_CTYPE", c.ctype);
     const ScopedEnv lang("LANG", c.lang);
     EXPECT_EQ(localeDecimalSeparator(), c.separator) << c.name;
-    EXPECT_EQ(localeIsUtf8(), c.utf8) << c.name;
     // The process's own locale stays the C locale of start-up.
     EXPECT_STREQ(std::setlocale(LC_ALL, nullptr), "C") << c.name;
     EXPECT_STREQ(std::localeconv()->decimal_point, ".") << c.name;
