@@ -1,0 +1,55 @@
+# Sourced by the install and package checks: check_tree <prefix> <layout> <version>
+# checks the installed files under <prefix> (what /usr holds once installed).
+
+fail() { echo "FAIL: $*"; failed=1; }
+
+check_tree() {
+  local root=$1 layout=$2 version=$3
+  local app=io.github.typetrial.typetrial
+
+  # Exactly the listed files: a missing one breaks the menu or man, a stray
+  # one is a build leftover shipped to users.
+  local listing
+  listing=$(cd "$root" && find . ! -type d | sed 's|^\./||' | LC_ALL=C sort)
+  if ! diff -u <(LC_ALL=C sort "$layout") <(printf '%s\n' "$listing"); then
+    fail "installed files differ from $layout (- expected, + installed)"
+  fi
+
+  local bin=$root/bin/typetrial
+  if [ ! -x "$bin" ] || ! file -b "$bin" | grep -q '^ELF .* executable'; then
+    fail "bin/typetrial is not an executable program: $(file -b "$bin")"
+  fi
+
+  # The desktop entry, the metainfo and the icon must name each other.
+  local desktop=$root/share/applications/$app.desktop
+  local metainfo=$root/share/metainfo/$app.metainfo.xml
+  local exec icon
+  exec=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  icon=$(sed -n 's/^Icon=//p' "$desktop")
+  [ "$exec" = typetrial ] || fail "desktop entry runs '$exec', not typetrial"
+  [ -f "$root/share/icons/hicolor/scalable/apps/$icon.svg" ] ||
+    fail "desktop entry names icon '$icon', which is not installed"
+  grep -qF "<id>$app</id>" "$metainfo" || fail "metainfo id is not $app"
+  grep -qF "<launchable type=\"desktop-id\">$app.desktop</launchable>" "$metainfo" ||
+    fail "metainfo does not launch $app.desktop"
+  # The newest release comes first; it must be the version being built.
+  local release
+  release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2 || true)
+  [ "$release" = "$version" ] || fail "metainfo's newest release is '$release', not $version"
+
+  local mime
+  mime=$(file -b --mime-type "$root/share/icons/hicolor/scalable/apps/$app.svg")
+  [ "$mime" = image/svg+xml ] || fail "icon is $mime, not SVG"
+  gzip -t "$root/share/man/man1/typetrial.1.gz" || fail "manual page is not a valid gzip file"
+
+  # A sample is its file's first line, so an example must be that one line,
+  # in UTF-8, with no CR that the comparison would not see typed.
+  local sample
+  for sample in "$root"/share/doc/typetrial/examples/*/file.txt; do
+    [ "$(wc -l <"$sample")" -eq 1 ] && [ "$(tail -c1 "$sample" | od -An -tx1 | tr -d ' ')" = 0a ] ||
+      fail "$sample is not exactly one line"
+    [ -n "$(head -n1 "$sample")" ] || fail "$sample is empty"
+    ! grep -q $'\r' "$sample" || fail "$sample holds a CR"
+    iconv -f UTF-8 -t UTF-8 "$sample" >/dev/null 2>&1 || fail "$sample is not UTF-8"
+  done
+}
