@@ -76,7 +76,12 @@ std::string cutToSignificant(StageDigits stage, int& exponent) {
 
 // Fixed notation: digits is 0.digits * 10^exponent, in range.
 std::string layOutFixed(const std::string& digits, int exponent, char separator) {
-  if (exponent <= 0) return "0" + std::string(1, separator) + std::string(-exponent, '0') + digits;
+  if (exponent <= 0) {
+    std::string text = "0";
+    text += separator;
+    text.append(static_cast<std::size_t>(-exponent), '0');
+    return text + digits;
+  }
   const auto integerDigits = static_cast<std::size_t>(exponent);
   if (digits.size() <= integerDigits)
     return digits + std::string(integerDigits - digits.size(), '0');
