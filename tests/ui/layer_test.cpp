@@ -43,6 +43,19 @@ class Recorder : public QObject {
   std::vector<int> ticksAtChange;
 };
 
+// A 10 ms timer on a clock the test moves, its ticks going to a Recorder.
+struct TimerRig {
+  explicit TimerRig(void (Recorder::*onTick)() = &Recorder::tick) {
+    timer.setClock(clock.clock());
+    timer.setInterval(10ms);
+    timer.OnTimer.connect(&recorder, onTick);
+  }
+
+  FakeClock clock;
+  Recorder recorder;
+  ui::Timer timer;
+};
+
 bool anyTimerRunning(const QObject& owner) {
   for (const QTimer* timer : owner.findChildren<QTimer*>()) {
     if (timer->isActive()) return true;
@@ -228,12 +241,8 @@ void LayerTest::dispatchShowsErrorsInTheBox() {
 }
 
 void LayerTest::timerCatchesUpOnHeldUpPeriods() {
-  FakeClock clock;
-  Recorder recorder;
-  ui::Timer timer;
-  timer.setClock(clock.clock());
-  timer.setInterval(10ms);
-  timer.OnTimer.connect(&recorder, &Recorder::tick);
+  TimerRig rig;
+  auto& [clock, recorder, timer] = rig;
   timer.setEnabled(true);
 
   clock.advance(55ms);  // the loop was held up for five and a half periods
@@ -246,12 +255,8 @@ void LayerTest::timerCatchesUpOnHeldUpPeriods() {
 }
 
 void LayerTest::timerPhaseStartsAtEachEnabling() {
-  FakeClock clock;
-  Recorder recorder;
-  ui::Timer timer;
-  timer.setClock(clock.clock());
-  timer.setInterval(10ms);
-  timer.OnTimer.connect(&recorder, &Recorder::tick);
+  TimerRig rig;
+  auto& [clock, recorder, timer] = rig;
 
   timer.setEnabled(true);
   clock.advance(7ms);
@@ -272,12 +277,8 @@ void LayerTest::timerPhaseStartsAtEachEnabling() {
 }
 
 void LayerTest::timerRunsNothingWhileDisabled() {
-  FakeClock clock;
-  Recorder recorder;
-  ui::Timer timer;
-  timer.setClock(clock.clock());
-  timer.setInterval(10ms);
-  timer.OnTimer.connect(&recorder, &Recorder::tick);
+  TimerRig rig;
+  auto& [clock, recorder, timer] = rig;
   QVERIFY(!anyTimerRunning(timer));  // disabled from the start
 
   timer.setEnabled(true);
@@ -291,12 +292,8 @@ void LayerTest::timerRunsNothingWhileDisabled() {
 
 void LayerTest::timerKeepsCountingAfterAFailedTick() {
   MessageBoxCatcher boxes;
-  FakeClock clock;
-  Recorder recorder;
-  ui::Timer timer;
-  timer.setClock(clock.clock());
-  timer.setInterval(10ms);
-  timer.OnTimer.connect(&recorder, &Recorder::throwOnTick);
+  TimerRig rig(&Recorder::throwOnTick);
+  auto& [clock, recorder, timer] = rig;
   timer.setEnabled(true);
 
   clock.advance(30ms);
@@ -325,12 +322,8 @@ void LayerTest::timerThatCannotStartCountsAsEnabled() {
 }
 
 void LayerTest::ticksDueBeforeAChangeComeFirst() {
-  FakeClock clock;
-  Recorder recorder;
-  ui::Timer timer;
-  timer.setClock(clock.clock());
-  timer.setInterval(10ms);
-  timer.OnTimer.connect(&recorder, &Recorder::tick);
+  TimerRig rig;
+  auto& [clock, recorder, timer] = rig;
   ui::Edit edit;
   edit.OnChange.connect(&recorder, &Recorder::change);
 
