@@ -3,6 +3,14 @@
 #include <QPainter>
 
 namespace ui {
+namespace {
+
+// Far more than the box shows. Lines wrap from the start, so the visible ones
+// do not depend on the rest, and a multi-megabyte sample laid out in full on
+// every paint costs hundreds of megabytes and a stall.
+constexpr qsizetype kMostDrawn = 64 * 1024;
+
+}  // namespace
 
 StaticText::StaticText(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -14,9 +22,12 @@ void StaticText::setCaption(const std::string& caption) {
   const std::string cut = caption.substr(0, caption.find('\0'));
   if (cut == caption_) return;
   caption_ = cut;
-  shown_ = QString::fromLocal8Bit(caption_.data(), static_cast<qsizetype>(caption_.size()));
+  const QString text =
+      QString::fromLocal8Bit(caption_.data(), static_cast<qsizetype>(caption_.size()));
   // A screen reader reads the text to type, every "&" included.
-  setAccessibleDescription(shown_);
+  setAccessibleDescription(text);
+  shown_ = text.left(kMostDrawn);
+  if (!shown_.isEmpty() && shown_.back().isHighSurrogate()) shown_.chop(1);
   update();
 }
 

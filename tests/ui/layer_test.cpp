@@ -116,6 +116,7 @@ class LayerTest : public QObject {
 
   void labelCutsCaptionAtNul();
   void labelDrawsMnemonics();
+  void labelShowsTheStartOfAHugeCaption();
   void editReportsEveryChange();
   void editTextIsLocaleBytes();
   void editHasNoLengthLimit();
@@ -351,6 +352,15 @@ void LayerTest::labelDrawsMnemonics() {
   QCOMPARE(mnemonic, plain);
   QVERIFY(ampersand.second - ampersand.first > plain.second - plain.first);
   QVERIFY(labelInk("&Sample") != labelInk("Sample"));  // the underline
+}
+
+void LayerTest::labelShowsTheStartOfAHugeCaption() {
+  // Only the wrapped lines at the top are in sight, and those come from the
+  // start of the caption, however long the rest.
+  std::string words;
+  for (int i = 0; words.size() < 2'000'000; ++i) words += (i % 3 == 0 ? "kappa " : "beta ");
+  const std::string start = words.substr(0, 2000);
+  QCOMPARE(labelInk(words), labelInk(start));
 }
 
 void LayerTest::editReportsEveryChange() {
