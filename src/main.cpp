@@ -111,7 +111,7 @@ std::string TForm1::inputText() const {
   return Edit1->text();
 }
 
-std::string TForm1::sampleText() const {
+const std::string& TForm1::sampleText() const {
   return StaticText1->caption();
 }
 

@@ -24,7 +24,7 @@ class TForm1 : public ui::Form, private trial::TrialWindow {
  private:
   // The window operations of the trial rules.
   std::string inputText() const override;
-  std::string sampleText() const override;
+  const std::string& sampleText() const override;
   bool timerEnabled() const override;
   void enableTimer() override;
   void disableTimer() override;

@@ -26,7 +26,7 @@ void Edit1Change(TrialWindow& window) {
   // A running timer is left alone: a keystroke must not restart its phase.
   if (!window.timerEnabled()) window.enableTimer();
 
-  const std::string sample = window.sampleText();
+  const std::string& sample = window.sampleText();
   if (input != sample) return;
 
   window.disableTimer();

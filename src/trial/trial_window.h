@@ -11,7 +11,8 @@ class TrialWindow {
   virtual ~TrialWindow() = default;
 
   virtual std::string inputText() const = 0;
-  virtual std::string sampleText() const = 0;
+  // By reference: a sample may be megabytes, and it is read at every keystroke.
+  virtual const std::string& sampleText() const = 0;
 
   virtual bool timerEnabled() const = 0;
   // Ticks follow every 10 ms from this moment; a no-op when already enabled.

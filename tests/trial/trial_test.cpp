@@ -18,7 +18,7 @@ class FakeWindow : public TrialWindow {
   explicit FakeWindow(std::string sample) : sample_(std::move(sample)) {}
 
   std::string inputText() const override { return input_; }
-  std::string sampleText() const override { return sample_; }
+  const std::string& sampleText() const override { return sample_; }
   bool timerEnabled() const override { return timer_; }
   void enableTimer() override {
     if (!timer_) ++enables;
