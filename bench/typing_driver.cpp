@@ -1,0 +1,437 @@
+// Drives a window program under X the way a typist would: starts it, types
+// into it with XTest at recorded times and watches what it draws. Each mode
+// prints one line of figures on stdout; progress goes to stderr.
+//
+//   typing_driver accuracy   TITLE TRIALS SECONDS -- PROGRAM [ARGS...]
+//   typing_driver keystrokes TITLE COUNT          -- PROGRAM [ARGS...]
+//   typing_driver footprint  TITLE RUNS IDLE_SEC  -- PROGRAM [ARGS...]
+//
+// The program runs in the current directory; the keys typed are the first
+// line of ./file.txt (lower-case letters, digits and spaces).
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kWindowTimeout = 60.0;  // a 10 MB sample may start slowly
+constexpr double kPaintTimeout = 10.0;   // longer than this counts as a freeze
+constexpr double kSettle = 0.5;          // lets the first paint and focus finish
+
+double now() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+void sleepUntil(double t) {
+  timespec ts{};
+  ts.tv_sec = static_cast<time_t>(t);
+  ts.tv_nsec = static_cast<long>((t - static_cast<double>(ts.tv_sec)) * 1e9);
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) != 0) {
+  }
+}
+
+void fail(const std::string& what) {
+  throw std::runtime_error(what);
+}
+
+std::string readFirstLine(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string line;
+  std::getline(in, line);
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  return line;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+double worst(const std::vector<double>& v) {
+  double w = 0;
+  for (double x : v) w = std::abs(x) > std::abs(w) ? x : w;
+  return w;
+}
+
+// --- the program under test -------------------------------------------------
+
+class Child {
+ public:
+  explicit Child(char** argv) : pid_(fork()) {
+    if (pid_ < 0) fail("fork failed");
+    if (pid_ == 0) {
+      execvp(argv[0], argv);
+      std::perror(argv[0]);
+      _exit(127);
+    }
+  }
+  ~Child() {
+    if (pid_ > 0) {
+      kill(pid_, SIGKILL);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  Child(const Child&) = delete;
+  Child& operator=(const Child&) = delete;
+
+  bool waitExit(double timeout) {
+    const double deadline = now() + timeout;
+    while (now() < deadline) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) {
+        pid_ = 0;
+        return true;
+      }
+      sleepUntil(now() + 0.005);
+    }
+    return false;
+  }
+
+  void stop() {
+    kill(pid_, SIGTERM);
+    if (!waitExit(5)) fail("program ignored SIGTERM");
+  }
+
+  // A field "Name:  123 kB" of /proc/<pid>/status.
+  long status(const std::string& name) const {
+    return field("/proc/" + std::to_string(pid_) + "/status", name);
+  }
+
+  // The same field summed over all threads.
+  long threadSum(const std::string& name) const {
+    long sum = 0;
+    for (const auto& task : tasks()) sum += field(task + "/status", name);
+    return sum;
+  }
+
+  // CPU time of all threads in seconds, from the scheduler's nanosecond count.
+  double cpuSeconds() const {
+    double sum = 0;
+    for (const auto& task : tasks()) {
+      std::ifstream in(task + "/schedstat");
+      double ns = 0;
+      in >> ns;
+      sum += ns * 1e-9;
+    }
+    return sum;
+  }
+
+ private:
+  static long field(const std::string& path, const std::string& name) {
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind(name + ":", 0) == 0) return std::atol(line.c_str() + name.size() + 1);
+    return 0;
+  }
+
+  std::vector<std::string> tasks() const {
+    std::vector<std::string> all;
+    for (const auto& t :
+         std::filesystem::directory_iterator("/proc/" + std::to_string(pid_) + "/task"))
+      all.push_back(t.path().string());
+    return all;
+  }
+
+  pid_t pid_;
+};
+
+// --- the X side ---------------------------------------------------------------
+
+class X {
+ public:
+  X() : dpy_(XOpenDisplay(nullptr)) {
+    if (!dpy_) fail("cannot open display");
+    int error = 0, major = 0, minor = 0;
+    if (!XTestQueryExtension(dpy_, &error, &error, &major, &minor)) fail("no XTest");
+    if (!XDamageQueryExtension(dpy_, &damageEvent_, &error)) fail("no DAMAGE");
+    // Top-level windows are children of the root when no window manager runs,
+    // so their MapNotify reaches us here.
+    XSelectInput(dpy_, DefaultRootWindow(dpy_), SubstructureNotifyMask);
+    XSync(dpy_, True);
+  }
+  ~X() { XCloseDisplay(dpy_); }
+  X(const X&) = delete;
+  X& operator=(const X&) = delete;
+
+  // The next top-level window mapped with the given title ("" for any).
+  Window waitForWindow(const std::string& title, double timeout) {
+    XEvent ev;
+    while (nextEvent(ev, now() + timeout)) {
+      if (ev.type == MapNotify && (title.empty() || name(ev.xmap.window) == title))
+        return ev.xmap.window;
+    }
+    fail("no window \"" + title + "\" appeared");
+    return 0;
+  }
+
+  // What a window manager does for a newly mapped window; without one, Qt
+  // and GTK windows are left without the keyboard focus.
+  void giveFocus(Window w) {
+    XSetInputFocus(dpy_, w, RevertToParent, CurrentTime);
+    XSync(dpy_, False);
+  }
+
+  void watchPaint(Window w) { damage_ = XDamageCreate(dpy_, w, XDamageReportNonEmpty); }
+
+  // Forgets every paint so far: the next damage event is caused by what follows.
+  void forgetPaint() {
+    XDamageSubtract(dpy_, damage_, None, None);
+    XSync(dpy_, True);
+  }
+
+  // The time the next paint was seen, or 0 if none came before deadline.
+  double waitForPaint(double deadline) {
+    XEvent ev;
+    while (nextEvent(ev, deadline))
+      if (ev.type == damageEvent_ + XDamageNotify) return now();
+    return 0;
+  }
+
+  KeyCode key(const std::string& keysym) {
+    const KeyCode code = XKeysymToKeycode(dpy_, XStringToKeysym(keysym.c_str()));
+    if (code == 0) fail("no key for '" + keysym + "'");
+    return code;
+  }
+
+  // Press and release, returning the moment the press left for the server.
+  double tap(KeyCode code) {
+    XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
+    XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
+    XFlush(dpy_);
+    return now();
+  }
+
+  // What the close button asks of a window.
+  void askToClose(Window w) {
+    XEvent ev{};
+    ev.xclient.type = ClientMessage;
+    ev.xclient.window = w;
+    ev.xclient.message_type = XInternAtom(dpy_, "WM_PROTOCOLS", False);
+    ev.xclient.format = 32;
+    ev.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy_, "WM_DELETE_WINDOW", False));
+    ev.xclient.data.l[1] = CurrentTime;
+    XSendEvent(dpy_, w, False, NoEventMask, &ev);
+    XFlush(dpy_);
+  }
+
+ private:
+  bool nextEvent(XEvent& ev, double deadline) {
+    while (!XPending(dpy_)) {
+      const double left = deadline - now();
+      if (left <= 0) return false;
+      pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
+      poll(&fd, 1, static_cast<int>(left * 1000) + 1);
+    }
+    XNextEvent(dpy_, &ev);
+    return true;
+  }
+
+  std::string name(Window w) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::string result;
+    if (XGetWindowProperty(dpy_, w, XA_WM_NAME, 0, 1024, False, AnyPropertyType, &type, &format,
+                           &count, &after, &data) == Success &&
+        data) {
+      result.assign(reinterpret_cast<char*>(data), count);
+      XFree(data);
+    }
+    return result;
+  }
+
+  Display* dpy_;
+  Damage damage_ = 0;
+  int damageEvent_ = 0;
+};
+
+// The keysym names of the sample's characters.
+std::vector<KeyCode> keysOf(X& x, const std::string& text) {
+  std::vector<KeyCode> keys;
+  for (char c : text) keys.push_back(x.key(c == ' ' ? "space" : std::string(1, c)));
+  return keys;
+}
+
+// --- the three measurements ---------------------------------------------------
+
+// Time reported in the best-result log, in seconds.
+double loggedSeconds(const std::string& log) {
+  std::string line, last;
+  std::ifstream in(log, std::ios::binary);
+  while (std::getline(in, line))
+    if (!line.empty()) last = line;
+  const auto from = last.find(" characters in ");
+  if (from == std::string::npos) fail("no result in " + log + ": '" + last + "'");
+  std::string number = last.substr(from + 15, last.find(" seconds(") - from - 15);
+  std::replace(number.begin(), number.end(), ',', '.');
+  return std::strtod(number.c_str(), nullptr);
+}
+
+// One trial per program run, so the logged best time is that trial's time.
+// Keys are spread evenly so that the first and the completing key are about
+// `seconds` apart; the real time is taken between their recorded send times.
+void accuracy(const std::string& title, int trials, double seconds, char** argv) {
+  const char* home = std::getenv("HOME");
+  if (!home) fail("HOME is not set");
+  const std::string log = std::string(home) + "/best.txt";
+  X x;
+  const std::vector<KeyCode> keys = keysOf(x, readFirstLine("file.txt"));
+  if (keys.size() < 2) fail("the sample needs at least two characters");
+
+  std::vector<double> errors, delays;
+  for (int trial = 1; trial <= trials; ++trial) {
+    // Lengths spread over one tick, so the trials meet every tick phase.
+    const double length = seconds + 0.01 * (trial - 1) / trials;
+    const double step = length / static_cast<double>(keys.size() - 1);
+    std::ofstream(log, std::ios::trunc).close();
+    Child child(argv);
+    const Window window = x.waitForWindow(title, kWindowTimeout);
+    x.giveFocus(window);
+    x.watchPaint(window);
+    sleepUntil(now() + kSettle);
+
+    const double begin = now() + 0.01;
+    double first = 0, last = 0, firstDelay = 0, lastDelay = 0;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      const bool isLast = i + 1 == keys.size();
+      sleepUntil(begin + static_cast<double>(i) * step);
+      x.forgetPaint();  // the caret may have blinked since the last key
+      const double sent = x.tap(keys[i]);
+      const double deadline = isLast ? sent + kPaintTimeout : sent + step * 0.8;
+      const double painted = x.waitForPaint(deadline);
+      if (i == 0) first = sent, firstDelay = painted ? painted - sent : step;
+      if (isLast) last = sent, lastDelay = painted ? painted - sent : kPaintTimeout;
+    }
+
+    // Return accepts the closing message box.
+    x.askToClose(window);
+    x.giveFocus(x.waitForWindow("", kPaintTimeout));
+    sleepUntil(now() + kSettle);
+    x.tap(x.key("Return"));
+    if (!child.waitExit(kPaintTimeout)) fail("program did not exit after closing");
+
+    const double real = last - first;
+    const double error = loggedSeconds(log) - real;
+    errors.push_back(error);
+    delays.push_back(std::max(firstDelay, lastDelay));
+    std::fprintf(stderr, "trial %d: real %.4f s, error %+.2f ms, key delivery %.2f/%.2f ms\n",
+                 trial, real, error * 1e3, firstDelay * 1e3, lastDelay * 1e3);
+  }
+  std::printf("trials %d median_error_ms %.2f worst_error_ms %.2f worst_delivery_ms %.2f\n", trials,
+              median(errors) * 1e3, worst(errors) * 1e3,
+              *std::max_element(delays.begin(), delays.end()) * 1e3);
+}
+
+// Each key is sent only after the previous one has been drawn and the window
+// has been quiet for a moment, so every figure is one key's own cost: from
+// the send until the first paint that follows it.
+void keystrokes(const std::string& title, int count, char** argv) {
+  X x;
+  const std::vector<KeyCode> keys = keysOf(x, readFirstLine("file.txt"));
+  if (keys.size() < static_cast<std::size_t>(count) + 1) fail("the sample is too short");
+  Child child(argv);
+  const Window window = x.waitForWindow(title, kWindowTimeout);
+  x.giveFocus(window);
+  x.watchPaint(window);
+  sleepUntil(now() + kSettle);
+
+  std::vector<double> latencies;
+  const double cpu0 = child.cpuSeconds();
+  for (int i = 0; i < count; ++i) {
+    x.forgetPaint();
+    const double sent = x.tap(keys[static_cast<std::size_t>(i)]);
+    const double painted = x.waitForPaint(sent + kPaintTimeout);
+    if (!painted) fail("no paint within 10 s of key " + std::to_string(i + 1) + ": frozen");
+    latencies.push_back(painted - sent);
+    sleepUntil(now() + 0.002);
+  }
+  const double cpuPerKey = (child.cpuSeconds() - cpu0) / count;
+  std::printf("keys %d median_ms %.3f worst_ms %.3f cpu_per_key_ms %.3f peak_rss_kb %ld\n", count,
+              median(latencies) * 1e3, worst(latencies) * 1e3, cpuPerKey * 1e3,
+              child.status("VmHWM"));
+}
+
+// Start-up until the window is mapped and peak memory, over several runs;
+// the last run then stays idle, with no trial, while its CPU time and its
+// wake-ups (voluntary context switches of all its threads) are counted.
+void footprint(const std::string& title, int runs, double idleSeconds, char** argv) {
+  X x;
+  std::vector<double> startups, peaks;
+  for (int run = 1; run <= runs; ++run) {
+    const double t0 = now();
+    Child child(argv);
+    const Window window = x.waitForWindow(title, kWindowTimeout);
+    startups.push_back(now() - t0);
+    x.giveFocus(window);  // so the caret blinks, as it would for a user
+    sleepUntil(now() + 1.0);
+    peaks.push_back(static_cast<double>(child.status("VmHWM")));
+    if (run < runs) {
+      child.stop();
+      continue;
+    }
+    const double cpu0 = child.cpuSeconds();
+    const long wakeups0 = child.threadSum("voluntary_ctxt_switches");
+    sleepUntil(now() + idleSeconds);
+    const double cpu = child.cpuSeconds() - cpu0;
+    const long wakeups = child.threadSum("voluntary_ctxt_switches") - wakeups0;
+    std::printf(
+        "runs %d startup_median_ms %.1f startup_worst_ms %.1f peak_rss_kb %.0f idle_cpu_ms %.0f "
+        "idle_wakeups %ld\n",
+        runs, median(startups) * 1e3, worst(startups) * 1e3, median(peaks), cpu * 1e3, wakeups);
+    child.stop();
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto dashes = std::find(argv, argv + argc, std::string("--"));
+  const int ownArgs = static_cast<int>(dashes - argv);
+  if (ownArgs < 4 || dashes + 1 >= argv + argc) {
+    std::fprintf(stderr,
+                 "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
+                 "       %s keystrokes TITLE COUNT -- PROGRAM [ARGS...]\n"
+                 "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n",
+                 argv[0], argv[0], argv[0]);
+    return 2;
+  }
+  const std::string mode = argv[1], title = argv[2];
+  const int count = std::atoi(argv[3]);
+  const double seconds = ownArgs > 4 ? std::atof(argv[4]) : 0;
+  char** program = dashes + 1;
+  try {
+    if (mode == "accuracy" && ownArgs == 5) {
+      accuracy(title, count, seconds, program);
+    } else if (mode == "keystrokes" && ownArgs == 4) {
+      keystrokes(title, count, program);
+    } else if (mode == "footprint" && ownArgs == 5) {
+      footprint(title, count, seconds, program);
+    } else {
+      fail("unknown mode or wrong number of arguments: " + mode);
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "typing_driver: %s\n", e.what());
+    return 1;
+  }
+  return 0;
+}
