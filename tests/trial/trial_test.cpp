@@ -37,6 +37,12 @@ class FakeWindow : public TrialWindow {
   void tick(int count) {
     for (int i = 0; i < count && timer_; ++i) Timer1Timer();
   }
+  // A trial of the whole sample: its first character, the ticks, the rest.
+  void complete(int ticks) {
+    type(sample_.substr(0, 1));
+    tick(ticks);
+    type(sample_);
+  }
   // Types text character by character with the given ticks before each one.
   void typeOut(const std::string& text, int ticksBetween) {
     for (std::size_t i = 1; i <= text.size(); ++i) {
@@ -66,9 +72,7 @@ class TrialTest : public ::testing::Test {
 
 TEST_F(TrialTest, CompletionGivesTheRowAndTheBest) {
   FakeWindow window(kSample25);
-  window.type("T");
-  window.tick(523);
-  window.type(kSample25);
+  window.complete(523);
 
   ASSERT_EQ(window.rows.size(), 1u);
   EXPECT_EQ(window.rows[0].first, "25");
@@ -84,9 +88,7 @@ TEST_F(TrialTest, CompletionGivesTheRowAndTheBest) {
 TEST_F(TrialTest, RowFollowsTheLocaleSeparator) {
   localeSettings().decimalSeparator = ',';
   FakeWindow window(kSample25);
-  window.type("T");
-  window.tick(523);
-  window.type(kSample25);
+  window.complete(523);
   ASSERT_EQ(window.rows.size(), 1u);
   EXPECT_EQ(window.rows[0].second, "5,23 ( 4,78011472275335 )");
 }
