@@ -153,11 +153,12 @@ std::string formatTwoDecimals(long double value) {
   if (magnitude == 0) return sign + "0.00";
 
   const StageDigits stage = roundToStage(magnitude);
+  const std::string stageText = std::to_string(stage.digits);
   if (magnitude >= std::ldexp(1.0L, kTwoDecimalsScientificBits)) {
     // No rate comes near; a readable shape rather than a 37-digit integer.
-    std::string digits = std::to_string(stage.digits).substr(0, 3);
+    std::string digits = stageText.substr(0, 3);
     int exponent = stage.exponent;
-    if (stageDigitAt(std::to_string(stage.digits), 4) >= '5') incrementDigits(digits);
+    if (stageDigitAt(stageText, 4) >= '5') incrementDigits(digits);
     if (digits.size() > 3) {
       digits.pop_back();
       ++exponent;
@@ -167,7 +168,6 @@ std::string formatTwoDecimals(long double value) {
 
   // Whole part and two decimals as one digit string, rounded by the third
   // decimal alone.
-  const std::string stageText = std::to_string(stage.digits);
   std::string hundredths;
   for (int position = std::min(stage.exponent, 1); position <= stage.exponent + 2; ++position) {
     hundredths += stageDigitAt(stageText, position);
