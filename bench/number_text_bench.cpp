@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "number_text.h"
+#include "trial/number_text.h"
 
 namespace {
 

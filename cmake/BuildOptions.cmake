@@ -3,6 +3,7 @@
 
 add_library(typetrial_warnings INTERFACE)
 target_compile_options(typetrial_warnings INTERFACE -Wall -Wextra -Wpedantic
+  -Wshadow -Wconversion -Wold-style-cast
   $<$<BOOL:${TYPETRIAL_WERROR}>:-Werror>)
 
 add_library(typetrial_sanitizers INTERFACE)

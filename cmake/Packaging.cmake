@@ -1,8 +1,6 @@
 # Install rules and the Debian package.
 include(GNUInstallDirs)
 
-# The desktop entry, the metainfo and the icon are all named by this id.
-set(TYPETRIAL_APP_ID io.github.typetrial.typetrial)
 set(_typetrial_data ${PROJECT_SOURCE_DIR}/data)
 
 # The program links only system libraries, so an installed copy needs no

@@ -41,11 +41,11 @@ fi
 
 build=build/bench
 # Warnings never stop a measuring run; CI holds the build to -Werror.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target typetrial minimal_qt typing_driver number_text_bench >/dev/null
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver typetrial_number_text_bench >/dev/null
 program=$PWD/$build/src/typetrial
-minimal=$PWD/$build/bench/minimal_qt
-driver=$PWD/$build/bench/typing_driver
+minimal=$PWD/$build/bench/typetrial_minimal_qt
+driver=$PWD/$build/bench/typetrial_typing_driver
 
 work=$(mktemp -d)
 spinners=()
@@ -171,6 +171,6 @@ if wanted numbers; then
   echo "### Number forms (Google Benchmark, a floor to watch)"
   echo
   echo '```'
-  "$build/bench/number_text_bench" --benchmark_min_time=0.2 2>/dev/null
+  "$build/bench/typetrial_number_text_bench" --benchmark_min_time=0.2 2>/dev/null
   echo '```'
 fi

@@ -1,6 +1,4 @@
-#include "character_count.h"
-
-#include "locale_settings.h"
+#include "trial/character_count.h"
 
 namespace trial {
 namespace {
@@ -40,8 +38,7 @@ std::size_t wellFormedLength(std::string_view text) {
 
 }  // namespace
 
-std::size_t characterCount(std::string_view text, bool utf8) {
-  if (!utf8) return text.size();
+std::size_t characterCount(std::string_view text) {
   std::size_t count = 0;
   while (!text.empty()) {
     const std::size_t length = wellFormedLength(text);
@@ -49,10 +46,6 @@ std::size_t characterCount(std::string_view text, bool utf8) {
     ++count;
   }
   return count;
-}
-
-std::size_t characterCount(std::string_view text) {
-  return characterCount(text, localeSettings().utf8);
 }
 
 }  // namespace trial

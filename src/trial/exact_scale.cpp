@@ -1,4 +1,4 @@
-#include "exact_scale.h"
+#include "trial/exact_scale.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,11 +1,11 @@
-#include "number_text.h"
+#include "trial/number_text.h"
 
 #include <cassert>
 #include <cfloat>
 #include <cmath>
 #include <string_view>
 
-#include "exact_scale.h"
+#include "trial/exact_scale.h"
 
 static_assert(LDBL_MANT_DIG == 64,
               "the number forms need an extended long double with a 64-bit significand "

@@ -1,8 +1,8 @@
-#include "report.h"
+#include "trial/report.h"
 
 #include <limits>
 
-#include "number_text.h"
+#include "trial/number_text.h"
 
 namespace trial {
 namespace {

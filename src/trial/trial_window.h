@@ -22,7 +22,8 @@ class TrialWindow {
   // Placed before the list's current row, or into it when that row is blank.
   virtual void insertResultRow(const std::string& key, const std::string& value) = 0;
 
-  // Empties the input; runs Edit1Change with the empty text before returning.
+  // Empties the input; the change it makes reaches applyInputChange before this
+  // returns.
   virtual void clearInput() = 0;
 };
 

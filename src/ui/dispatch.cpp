@@ -1,42 +1,28 @@
-#include "dispatch.h"
+#include "ui/dispatch.h"
 
 #include <exception>
 #include <optional>
 #include <string>
 
-#include "error_box.h"
-#include "timer.h"
+#include "ui/error_box.h"
 
 namespace ui {
 namespace {
 
 constexpr char kUnknownError[] = "Unknown error";
 
-int handlerDepth = 0;  // handlers now running, the nested ones included
-
-struct HandlerScope {
-  HandlerScope() { ++handlerDepth; }
-  ~HandlerScope() { --handlerDepth; }
-  HandlerScope(const HandlerScope&) = delete;
-  HandlerScope& operator=(const HandlerScope&) = delete;
-};
-
 }  // namespace
 
 bool dispatch(const std::function<void()>& handler) noexcept {
-  if (!handler) return true;
   std::optional<std::string> error;
-  {
-    const HandlerScope scope;
-    try {
-      handler();
-    } catch (const std::exception& e) {
-      error = e.what();
-    } catch (...) {
-      error = kUnknownError;
-    }
+  try {
+    handler();
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+    error = kUnknownError;
   }
-  // Shown after the handler has left, so the box's own loop dispatches
+  // Shown after the handler has left, so that the box's own loop dispatches
   // further events as top-level ones.
   if (error) {
     try {
@@ -45,11 +31,6 @@ bool dispatch(const std::function<void()>& handler) noexcept {
     }
   }
   return !error;
-}
-
-void dispatchInput(const std::function<void()>& handler) noexcept {
-  if (handlerDepth == 0) Timer::deliverAllDueTicks();
-  dispatch(handler);
 }
 
 }  // namespace ui

@@ -1,11 +1,10 @@
-#include "error_box.h"
+#include "ui/error_box.h"
 
 #include <QApplication>
-#include <QByteArray>
 #include <QMessageBox>
-#include <QString>
 
-#include "application.h"
+#include "ui/application.h"
+#include "ui/local_text.h"
 
 namespace ui {
 namespace {
@@ -24,9 +23,8 @@ std::string errorBoxText(std::string_view message) {
 
 void showErrorBox(std::string_view message) {
   const std::string text = errorBoxText(message);
-  QMessageBox box(QMessageBox::Critical, applicationTitle(),
-                  QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size())),
-                  QMessageBox::Ok, QApplication::activeWindow());
+  QMessageBox box(QMessageBox::Critical, applicationTitle(), fromLocalBytes(text), QMessageBox::Ok,
+                  QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);  // a message is never markup
   box.exec();
 }

@@ -12,7 +12,7 @@ namespace ui {
 std::string errorBoxText(std::string_view message);
 
 // A modal box with the stop icon and one OK button, captioned with the
-// application title; message is text in the locale's character set.
+// application title; message is local bytes.
 void showErrorBox(std::string_view message);
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "layout_scale.h"
+#include "ui/layout_scale.h"
 
 #include <QFontMetrics>
 #include <cassert>
@@ -25,17 +25,36 @@ LayoutScale::LayoutScale(int heightAt96, int heightNow) {
   denominator_ = kDesignTextHeight;
 }
 
+LayoutScale LayoutScale::forWindowFont(const QFont& windowFont, qreal dpi) {
+  return LayoutScale(QFontMetrics(fontAtDpi(windowFont, kDesignDpi)).height(),
+                     QFontMetrics(fontAtDpi(windowFont, dpi)).height());
+}
+
 int LayoutScale::operator()(int designPixels) const {
   return mulDiv(designPixels, numerator_, denominator_);
+}
+
+QSize LayoutScale::operator()(QSize designSize) const {
+  return {(*this)(designSize.width()), (*this)(designSize.height())};
+}
+
+QRect LayoutScale::operator()(const QRect& designRect) const {
+  return {(*this)(designRect.x()), (*this)(designRect.y()), (*this)(designRect.width()),
+          (*this)(designRect.height())};
+}
+
+QFont LayoutScale::operator()(QFont designFont) const {
+  designFont.setPixelSize((*this)(designFont.pixelSize()));
+  return designFont;
 }
 
 int pixelsAtDpi(int pixelsAt96, qreal dpi) {
   return mulDiv(pixelsAt96, static_cast<int>(std::lround(dpi)), kDesignDpi);
 }
 
-int textHeightAtDpi(QFont font, int pixelSizeAt96, qreal dpi) {
-  font.setPixelSize(pixelsAtDpi(pixelSizeAt96, dpi));
-  return QFontMetrics(font).height();
+QFont fontAtDpi(QFont font, qreal dpi) {
+  font.setPixelSize(pixelsAtDpi(font.pixelSize(), dpi));
+  return font;
 }
 
 }  // namespace ui

@@ -1,23 +1,31 @@
 #pragma once
 
 #include <QFont>
+#include <QRect>
+#include <QSize>
 
 namespace ui {
 
-// The window's layout is given for 96 dpi, where the window font's text is
-// 13 pixels high. When another density changes that font's text height, the
-// positions, sizes, fonts and client size grow by height / 13. A substitute
-// font alone, measured at 96 dpi, never changes the layout.
+// The window's layout is given in pixels for 96 dpi, where the window font's
+// text is 13 pixels high. When another density changes that font's text
+// height, the positions, sizes, fonts and client size grow by height / 13.
+// A substitute font alone, measured at 96 dpi, never changes the layout.
 class LayoutScale {
  public:
   LayoutScale() = default;
   // heightAt96: the window font's text height at 96 dpi; heightNow: at the
   // current logical density.
   LayoutScale(int heightAt96, int heightNow);
+  // The scale of a window whose font is windowFont, sized in pixels for
+  // 96 dpi, on a screen of dpi.
+  static LayoutScale forWindowFont(const QFont& windowFont, qreal dpi);
 
   // designPixels * height / 13, rounded half away from zero.
   int operator()(int designPixels) const;
-  bool isIdentity() const { return numerator_ == denominator_; }
+  QSize operator()(QSize designSize) const;
+  QRect operator()(const QRect& designRect) const;
+  // The font with its design pixel size scaled.
+  QFont operator()(QFont designFont) const;
 
  private:
   int numerator_ = 1;
@@ -29,8 +37,7 @@ inline constexpr int kDesignDpi = 96;
 // pixels at 96 dpi, at dpi, rounded half away from zero.
 int pixelsAtDpi(int pixelsAt96, qreal dpi);
 
-// The text height of font, its pixel size taken as pixelSizeAt96 at 96 dpi
-// and scaled to dpi.
-int textHeightAtDpi(QFont font, int pixelSizeAt96, qreal dpi);
+// The font, its pixel size taken as meant for 96 dpi, sized for dpi.
+QFont fontAtDpi(QFont font, qreal dpi);
 
 }  // namespace ui

@@ -1,4 +1,4 @@
-#include "message_dialog.h"
+#include "ui/message_dialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -7,7 +7,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "application.h"
+#include "ui/application.h"
+#include "ui/local_text.h"
 
 namespace ui {
 namespace {
@@ -79,9 +80,7 @@ QString MessageDialog::text() const {
 }
 
 void showMessage(std::string_view message) {
-  MessageDialog dialog(
-      QString::fromLocal8Bit(message.data(), static_cast<qsizetype>(message.size())),
-      QApplication::activeWindow());
+  MessageDialog dialog(fromLocalBytes(message), QApplication::activeWindow());
   dialog.exec();
 }
 

@@ -26,7 +26,7 @@ class MessageDialog : public QDialog {
   QLabel* label_;
 };
 
-// Shows message (text in the locale's character set) and returns once it is
+// Shows message (local bytes) and returns once it is
 // dismissed; the rest of the program takes no input meanwhile, though timer
 // ticks still arrive.
 void showMessage(std::string_view message);

@@ -1,4 +1,4 @@
-#include "character_count.h"
+#include "trial/character_count.h"
 
 #include <gtest/gtest.h>
 
@@ -27,12 +27,7 @@ TEST(CharacterCount, Utf8CodePointsAndStrayBytes) {
       {"latin-1 bytes", "caf\xE9", 4},
       {"nul is a character", std::string_view("a\0b", 3), 3},
   };
-  for (const auto& c : cases) EXPECT_EQ(characterCount(c.text, true), c.count) << c.name;
-}
-
-TEST(CharacterCount, SingleByteSetCountsBytes) {
-  EXPECT_EQ(characterCount("\xD0\x9F\xD1\x80", false), 4u);
-  EXPECT_EQ(characterCount("", false), 0u);
+  for (const auto& c : cases) EXPECT_EQ(characterCount(c.text), c.count) << c.name;
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "report.h"
+#include "trial/report.h"
 
 #include <gtest/gtest.h>
 

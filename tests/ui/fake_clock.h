@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "timer.h"
+#include "ui/tick_timer.h"
 
 // A clock that moves only when the test says so, far from the epoch so that
 // nothing starts at zero by chance.
 class FakeClock {
  public:
-  ui::Timer::Clock clock() {
+  ui::TickTimer::Clock clock() {
     return [this] { return now_; };
   }
   void advance(std::chrono::milliseconds by) { now_ += by; }

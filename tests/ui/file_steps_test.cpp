@@ -9,64 +9,28 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QList>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <chrono>
 #include <memory>
 #include <string>
 
-#include "application.h"
-#include "character_count.h"
-#include "locale_settings.h"
-#include "main.h"
-#include "message_dialog.h"
-#include "trial.h"
+#include "fake_clock.h"
+#include "modal_answerer.h"
+#include "samples.h"
+#include "trial/character_count.h"
+#include "ui/application.h"
+#include "ui/message_dialog.h"
+#include "window_controls.h"
 
-namespace {
+using namespace std::chrono_literals;
 
-const QByteArray kSample25 = "The quick brown fox jumps";  // 25 characters
-const double kBestTime = 5.23;
-const double kBestCps = static_cast<double>(25 / static_cast<long double>(5.23));
-
-// Answers every modal box as soon as it is up, the closing message and the
-// error box alike, and keeps what each one said.
-class ModalAnswerer : public QObject {
- public:
-  struct Shown {
-    QString kind;  // "message" or "error"
-    QString title;
-    QString text;
-  };
-
-  ModalAnswerer() {
-    poll_.setInterval(1);
-    connect(&poll_, &QTimer::timeout, this, &ModalAnswerer::answer);
-    poll_.start();
-  }
-
-  QList<Shown> shown;
-
- private:
-  void answer() {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
-    if (auto* message = qobject_cast<ui::MessageDialog*>(modal)) {
-      shown.append({"message", message->windowTitle(), message->text()});
-      message->accept();
-    } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-      shown.append({"error", box->windowTitle(), box->text()});
-      box->done(QMessageBox::Ok);
-    }
-  }
-
-  QTimer poll_;
-};
-
-}  // namespace
+class FileStepsTest;
+// Puts what a case needs in place before the window looks.
+using SetUp = void (FileStepsTest::*)();
+Q_DECLARE_METATYPE(SetUp)
 
 class FileStepsTest : public QObject {
   Q_OBJECT
@@ -89,23 +53,33 @@ class FileStepsTest : public QObject {
   void messageDialogShape();
 
  private:
+  // The set-ups of the tables.
+  void nothing() {}
+  void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir("file.txt")); }
+  void sampleHeldForWriting();
+  void emptyLog() { writeFile(logPath(), {}); }
+  void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir("best.txt")); }
+  void logDatedBefore1980();
+
   QString inWork(const char* name) const { return work_->filePath(name); }
   QString logPath() const { return home_->filePath("best.txt"); }
   void writeFile(const QString& path, const QByteArray& bytes) const;
   QByteArray readFile(const QString& path) const;
-  // A window created from file.txt, as at start-up.
-  std::unique_ptr<TForm1> createdForm();
+  // A window created from file.txt, as at start-up, and shown.
+  std::unique_ptr<WriteWindow> startedWindow(char separator = '.');
+  // Types kSample25 into the window, taking elapsed from its first key.
+  void typeSample(WriteWindow& window, std::chrono::milliseconds elapsed);
 
   std::unique_ptr<QTemporaryDir> work_;
   std::unique_ptr<QTemporaryDir> home_;
   QString previousDir_;
   QByteArray previousHome_;
   std::unique_ptr<ModalAnswerer> answerer_;
+  FakeClock clock_;
+  int heldOpen_ = -1;
 };
 
 void FileStepsTest::init() {
-  trial::Ticks = trial::BestCps = trial::BestTime = 0;
-  trial::localeSettings() = trial::LocaleSettings{};
   work_ = std::make_unique<QTemporaryDir>();
   home_ = std::make_unique<QTemporaryDir>();
   QVERIFY(work_->isValid() && home_->isValid());
@@ -117,11 +91,28 @@ void FileStepsTest::init() {
 }
 
 void FileStepsTest::cleanup() {
+  if (heldOpen_ >= 0) ::close(std::exchange(heldOpen_, -1));
   answerer_.reset();
   QDir::setCurrent(previousDir_);
   qputenv("HOME", previousHome_);
   work_.reset();
   home_.reset();
+}
+
+void FileStepsTest::sampleHeldForWriting() {
+  writeFile(inWork("file.txt"), "locked sample\n");
+  // flock locks belong to the open file, so this one conflicts like another
+  // program's would.
+  heldOpen_ = ::open(inWork("file.txt").toLocal8Bit().constData(), O_RDWR);
+  QVERIFY(heldOpen_ >= 0 && ::flock(heldOpen_, LOCK_EX | LOCK_NB) == 0);
+}
+
+void FileStepsTest::logDatedBefore1980() {
+  writeFile(logPath(), "kept\r\n");
+  QFile file(logPath());
+  QVERIFY(file.open(QIODevice::ReadWrite));
+  QVERIFY(file.setFileTime(QDateTime(QDate(1979, 6, 1), QTime(12, 0)),
+                           QFileDevice::FileModificationTime));
 }
 
 void FileStepsTest::writeFile(const QString& path, const QByteArray& bytes) const {
@@ -135,21 +126,31 @@ QByteArray FileStepsTest::readFile(const QString& path) const {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<absent>");
 }
 
-std::unique_ptr<TForm1> FileStepsTest::createdForm() {
-  auto form = std::make_unique<TForm1>();
-  form->create();
-  return form;
+std::unique_ptr<WriteWindow> FileStepsTest::startedWindow(char separator) {
+  auto window = std::make_unique<WriteWindow>(separator);
+  WindowControls(*window).ticks->setClock(clock_.clock());
+  window->loadSample();
+  window->show();
+  return window;
+}
+
+void FileStepsTest::typeSample(WriteWindow& window, std::chrono::milliseconds elapsed) {
+  const QString sample = kSample25;
+  ui::TypingInput* input = WindowControls(window).input;
+  QTest::keyClicks(input, sample.chopped(1));
+  clock_.advance(elapsed);
+  QTest::keyClicks(input, sample.right(1));
 }
 
 void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::addColumn<QByteArray>("file");
-  QTest::addColumn<QByteArray>("caption");
+  QTest::addColumn<QByteArray>("sample");
   QTest::addColumn<int>("characters");
   QTest::newRow("CR LF, then a second line")
       << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << 11;
   QTest::newRow("lone CR inside the line") << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4;
   QTest::newRow("Ctrl-Z ends the line") << QByteArray("text\x1Amore\n") << QByteArray("text") << 4;
-  QTest::newRow("NUL cuts the caption") << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2;
+  QTest::newRow("NUL cuts the sample") << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2;
   QTest::newRow("empty file") << QByteArray() << QByteArray() << 0;
   QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0;
   QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4;
@@ -165,96 +166,76 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
 
 void FileStepsTest::sampleIsTheFirstLine() {
   QFETCH(QByteArray, file);
-  QFETCH(QByteArray, caption);
+  QFETCH(QByteArray, sample);
   QFETCH(int, characters);
   writeFile(inWork("file.txt"), file);
-  const auto form = createdForm();
+  WriteWindow window('.');
+  window.loadSample();
   QVERIFY(answerer_->shown.isEmpty());
-  const std::string sample = form->StaticText1->caption();
-  QCOMPARE(QByteArray::fromStdString(sample), caption);
-  QCOMPARE(int(trial::characterCount(sample)), characters);
+  const std::string shown = WindowControls(window).sample->text();
+  QCOMPARE(QByteArray::fromStdString(shown), sample);
+  QCOMPARE(int(trial::characterCount(shown)), characters);
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
-  QTest::addColumn<QString>("setUp");
+  QTest::addColumn<SetUp>("setUp");
   QTest::addColumn<QString>("error");
-  QTest::newRow("missing") << "none"
-                           << "File not found.";
-  QTest::newRow("a directory") << "directory"
-                               << "File access denied.";
-  QTest::newRow("held for writing elsewhere") << "locked"
-                                              << "I/O error 32.";
+  QTest::newRow("missing") << &FileStepsTest::nothing << "File not found.";
+  QTest::newRow("a directory") << &FileStepsTest::sampleIsADirectory << "File access denied.";
+  QTest::newRow("held for writing elsewhere")
+      << &FileStepsTest::sampleHeldForWriting << "I/O error 32.";
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
-  QFETCH(QString, setUp);
+  QFETCH(SetUp, setUp);
   QFETCH(QString, error);
-  int holder = -1;
-  if (setUp == "directory") QVERIFY(QDir(work_->path()).mkdir("file.txt"));
-  if (setUp == "locked") {
-    writeFile(inWork("file.txt"), "locked sample\n");
-    // flock locks belong to the open file, so this one conflicts like another
-    // program's would.
-    holder = ::open(inWork("file.txt").toLocal8Bit().constData(), O_RDWR);
-    QVERIFY(holder >= 0 && ::flock(holder, LOCK_EX | LOCK_NB) == 0);
-  }
-  const auto form = createdForm();
-  if (holder >= 0) ::close(holder);
+  (this->*setUp)();
+  WriteWindow window('.');
+  window.loadSample();
 
   QCOMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].kind, QString("error"));
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::error);
   QCOMPARE(answerer_->shown[0].text, error);
-  QVERIFY(!form->isVisible());  // shown before the window
-  QCOMPARE(form->StaticText1->caption(), std::string("Sample text"));
+  QVERIFY(!window.isVisible());  // shown before the window
+  QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
 }
 
 void FileStepsTest::closeReportsAndLogs_data() {
-  QTest::addColumn<QString>("log");
+  QTest::addColumn<SetUp>("setUp");
   QTest::addColumn<bool>("completed");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QByteArray>("logAfter");
   const QString best = "25 characters in 5.23 seconds(4.78011472275335 cps)";
   QTest::newRow("no log: message only, nothing created")
-      << "absent" << true << best << QByteArray("<absent>");
+      << &FileStepsTest::nothing << true << best << QByteArray("<absent>");
   QTest::newRow("empty log gets one line")
-      << "empty" << true << best << QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n");
+      << &FileStepsTest::emptyLog << true << best
+      << QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n");
   QTest::newRow("no completed trial still logs zeros")
-      << "empty" << false << "25 characters in 0 seconds(0 cps)"
+      << &FileStepsTest::emptyLog << false << "25 characters in 0 seconds(0 cps)"
       << QByteArray("25 characters in 0 seconds(0.00 cps)\r\n");
   QTest::newRow("a directory counts as absent")
-      << "directory" << true << best << QByteArray("<absent>");
+      << &FileStepsTest::logIsADirectory << true << best << QByteArray("<absent>");
   QTest::newRow("a log dated before 1980 counts as absent")
-      << "old" << true << best << QByteArray("kept\r\n");
+      << &FileStepsTest::logDatedBefore1980 << true << best << QByteArray("kept\r\n");
 }
 
 void FileStepsTest::closeReportsAndLogs() {
-  QFETCH(QString, log);
+  QFETCH(SetUp, setUp);
   QFETCH(bool, completed);
   QFETCH(QString, message);
   QFETCH(QByteArray, logAfter);
-  writeFile(inWork("file.txt"), kSample25 + "\r\n");
-  if (log == "empty") writeFile(logPath(), {});
-  if (log == "directory") QVERIFY(QDir(home_->path()).mkdir("best.txt"));
-  if (log == "old") {
-    writeFile(logPath(), "kept\r\n");
-    QFile file(logPath());
-    QVERIFY(file.open(QIODevice::ReadWrite));
-    QVERIFY(file.setFileTime(QDateTime(QDate(1979, 6, 1), QTime(12, 0)),
-                             QFileDevice::FileModificationTime));
-  }
-  if (completed) {
-    trial::BestTime = kBestTime;
-    trial::BestCps = kBestCps;
-  }
-  const auto form = createdForm();
-  form->show();
+  writeFile(inWork("file.txt"), QByteArray(kSample25) + "\r\n");
+  (this->*setUp)();
+  const auto window = startedWindow();
+  if (completed) typeSample(*window, 5230ms);
 
-  QVERIFY(form->close());
+  QVERIFY(window->close());
   QCOMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].kind, QString("message"));
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[0].title, ui::applicationTitle());
   QCOMPARE(answerer_->shown[0].text, message);
-  if (log == "directory") {
+  if (setUp == &FileStepsTest::logIsADirectory) {
     QVERIFY(QFileInfo(logPath()).isDir());
   } else {
     QCOMPARE(readFile(logPath()), logAfter);
@@ -263,13 +244,11 @@ void FileStepsTest::closeReportsAndLogs() {
 
 void FileStepsTest::twoRunsAppendTwoLinesInOrder() {
   writeFile(inWork("file.txt"), kSample25);
-  writeFile(logPath(), {});
-  for (const double time : {kBestTime, 10.0}) {
-    trial::BestTime = time;
-    trial::BestCps = 25 / time;
-    const auto form = createdForm();
-    form->show();
-    QVERIFY(form->close());
+  emptyLog();
+  for (const auto elapsed : {5230ms, 10000ms}) {
+    const auto window = startedWindow();
+    typeSample(*window, elapsed);
+    QVERIFY(window->close());
   }
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n"
                                            "25 characters in 10 seconds(2.50 cps)\r\n"));
@@ -278,34 +257,31 @@ void FileStepsTest::twoRunsAppendTwoLinesInOrder() {
 void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   writeFile(inWork("file.txt"), kSample25);
   QVERIFY(QFile::link("/dev/full", logPath()));  // a disk with no room left
-  const auto form = createdForm();
-  form->show();
+  const auto window = startedWindow();
 
-  QVERIFY(!form->close());
-  QVERIFY(form->isVisible());
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
   QCOMPARE(answerer_->shown.size(), 2);
-  QCOMPARE(answerer_->shown[0].kind, QString("message"));
-  QCOMPARE(answerer_->shown[1].kind, QString("error"));
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
+  QCOMPARE(answerer_->shown[1].kind, ModalAnswerer::Kind::error);
   QCOMPARE(answerer_->shown[1].text, QString("I/O error 112."));
 
   // The next attempt starts over from the message; with room again it closes.
   QVERIFY(QFile::remove(logPath()));
-  writeFile(logPath(), {});
-  QVERIFY(form->close());
+  emptyLog();
+  QVERIFY(window->close());
   QCOMPARE(answerer_->shown.size(), 3);
-  QCOMPARE(answerer_->shown[2].kind, QString("message"));
+  QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 0 seconds(0.00 cps)\r\n"));
 }
 
 void FileStepsTest::commaSeparatorOnlyInTheGeneralForm() {
-  trial::localeSettings().decimalSeparator = ',';
   writeFile(inWork("file.txt"), kSample25);
-  writeFile(logPath(), {});
-  trial::BestTime = kBestTime;
-  trial::BestCps = kBestCps;
-  const auto form = createdForm();
-  form->show();
-  QVERIFY(form->close());
+  emptyLog();
+  const auto window = startedWindow(',');
+  typeSample(*window, 5230ms);
+  QCOMPARE(WindowControls(*window).results->value(0), QString("5,23 ( 4,78011472275335 )"));
+  QVERIFY(window->close());
   QCOMPARE(answerer_->shown.value(0).text,
            QString("25 characters in 5,23 seconds(4,78011472275335 cps)"));
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 5,23 seconds(4.78 cps)\r\n"));

@@ -15,46 +15,43 @@
 #include <thread>
 #include <vector>
 
-#include "application.h"
-#include "dispatch.h"
-#include "edit.h"
-#include "error_box.h"
 #include "fake_clock.h"
-#include "layout_scale.h"
-#include "message_box_catcher.h"
-#include "static_text.h"
-#include "timer.h"
+#include "modal_answerer.h"
+#include "ui/application.h"
+#include "ui/dispatch.h"
+#include "ui/error_box.h"
+#include "ui/layout_scale.h"
+#include "ui/local_text.h"
+#include "ui/sample_label.h"
+#include "ui/tick_timer.h"
+#include "ui/typing_input.h"
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// Counts ticks and records, for each input change, the ticks seen by then.
-class Recorder : public QObject {
- public:
-  void tick() { ++ticks; }
-  void change() { ticksAtChange.push_back(ticks); }
-  void throwOnTick() {
-    ++ticks;
-    if (ticks == 2) throw std::runtime_error("tick failed");
-  }
-
-  int ticks = 0;
-  std::vector<int> ticksAtChange;
-};
-
-// A 10 ms timer on a clock the test moves, its ticks going to a Recorder.
+// A 10 ms timer on a clock the test moves, counting its ticks.
 struct TimerRig {
-  explicit TimerRig(void (Recorder::*onTick)() = &Recorder::tick) {
+  TimerRig() {
     timer.setClock(clock.clock());
     timer.setInterval(10ms);
-    timer.OnTimer.connect(&recorder, onTick);
+    QObject::connect(&timer, &ui::TickTimer::ticked, [this] { ++ticks; });
   }
 
   FakeClock clock;
-  Recorder recorder;
-  ui::Timer timer;
+  ui::TickTimer timer;
+  int ticks = 0;
 };
+
+// What dispatch is given to run.
+using Handler = void (*)();
+void returnsNormally() {}
+void throwsAStdException() {
+  throw std::runtime_error("Not enough timers available");
+}
+void throwsSomethingElse() {
+  throw 42;
+}
 
 bool anyTimerRunning(const QObject& owner) {
   for (const QTimer* timer : owner.findChildren<QTimer*>()) {
@@ -80,16 +77,18 @@ std::pair<int, int> inkColumns(const QImage& image) {
 
 // The label's drawn text inside its frame; above the baseline only, when
 // glyphsOnly, so that no underline shows.
-QImage labelInk(const std::string& caption, bool glyphsOnly = false) {
-  ui::StaticText label;
+QImage labelInk(const std::string& sample, bool glyphsOnly = false) {
+  ui::SampleLabel label;
   label.resize(300, 40);
-  label.setCaption(caption);
+  label.setText(sample);
   QRect text = label.contentsRect().adjusted(1, 1, -1, -1);
   if (glyphsOnly) text.setHeight(QFontMetrics(label.font()).ascent());
   return label.grab().toImage().copy(text);
 }
 
 }  // namespace
+
+Q_DECLARE_METATYPE(Handler)
 
 class LayerTest : public QObject {
   Q_OBJECT
@@ -112,17 +111,15 @@ class LayerTest : public QObject {
   void timerRunsNothingWhileDisabled();
   void timerKeepsCountingAfterAFailedTick();
   void timerThatCannotStartCountsAsEnabled();
-  void ticksDueBeforeAChangeComeFirst();
 
-  void labelCutsCaptionAtNul();
+  void labelCutsTextAtNul();
   void labelDrawsMnemonics();
-  void labelShowsTheStartOfAHugeCaption();
-  void editReportsEveryChange();
-  void editTextIsLocaleBytes();
-  void editHasNoLengthLimit();
-  void editSelectsAllOnKeyboardFocus_data();
-  void editSelectsAllOnKeyboardFocus();
-  void editIgnoresEnter();
+  void labelShowsTheStartOfAHugeText();
+  void inputTextIsLocalBytes();
+  void inputHasNoLengthLimit();
+  void inputSelectsAllOnKeyboardFocus_data();
+  void inputSelectsAllOnKeyboardFocus();
+  void inputIgnoresEnter();
 };
 
 void LayerTest::errorBoxText_data() {
@@ -214,27 +211,25 @@ void LayerTest::pixelsAtDpi() {
 }
 
 void LayerTest::dispatchShowsErrorsInTheBox_data() {
-  QTest::addColumn<int>("kind");
+  QTest::addColumn<Handler>("handler");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("no error, no box") << 0 << "";
-  QTest::newRow("std::exception") << 1 << "Not enough timers available.";
-  QTest::newRow("anything else") << 2 << "Unknown error.";
+  QTest::newRow("no error, no box") << &returnsNormally << "";
+  QTest::newRow("std::exception") << &throwsAStdException << "Not enough timers available.";
+  QTest::newRow("anything else") << &throwsSomethingElse << "Unknown error.";
 }
 
 void LayerTest::dispatchShowsErrorsInTheBox() {
-  QFETCH(int, kind);
+  QFETCH(Handler, handler);
   QFETCH(QString, shown);
-  MessageBoxCatcher boxes;
-  ui::dispatch([&] {
-    if (kind == 1) throw std::runtime_error("Not enough timers available");
-    if (kind == 2) throw 42;
-  });
+  ModalAnswerer boxes;
+  QCOMPARE(ui::dispatch(handler), shown.isEmpty());
   if (shown.isEmpty()) {
     QVERIFY(boxes.shown.isEmpty());
     return;
   }
   QCOMPARE(boxes.shown.size(), 1);
-  const MessageBoxCatcher::Shown& box = boxes.shown.front();
+  const ModalAnswerer::Shown& box = boxes.shown.front();
+  QCOMPARE(box.kind, ModalAnswerer::Kind::error);
   QCOMPARE(box.text, shown);
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
@@ -243,43 +238,43 @@ void LayerTest::dispatchShowsErrorsInTheBox() {
 
 void LayerTest::timerCatchesUpOnHeldUpPeriods() {
   TimerRig rig;
-  auto& [clock, recorder, timer] = rig;
+  auto& [clock, timer, ticks] = rig;
   timer.setEnabled(true);
 
   clock.advance(55ms);  // the loop was held up for five and a half periods
-  QTRY_COMPARE(recorder.ticks, 5);
+  QTRY_COMPARE(ticks, 5);
   clock.advance(4ms);
   timer.deliverDueTicks();
-  QCOMPARE(recorder.ticks, 5);  // 59 ms: the sixth is not due yet
+  QCOMPARE(ticks, 5);  // 59 ms: the sixth is not due yet
   clock.advance(1ms);
-  QTRY_COMPARE(recorder.ticks, 6);
+  QTRY_COMPARE(ticks, 6);
 }
 
 void LayerTest::timerPhaseStartsAtEachEnabling() {
   TimerRig rig;
-  auto& [clock, recorder, timer] = rig;
+  auto& [clock, timer, ticks] = rig;
 
   timer.setEnabled(true);
   clock.advance(7ms);
   timer.setEnabled(true);  // already enabled: the phase stays
   clock.advance(3ms);
   timer.deliverDueTicks();
-  QCOMPARE(recorder.ticks, 1);
+  QCOMPARE(ticks, 1);
 
   timer.setEnabled(false);
   clock.advance(25ms);
   timer.setEnabled(true);  // a fresh phase from here
   clock.advance(9ms);
   timer.deliverDueTicks();
-  QCOMPARE(recorder.ticks, 1);
+  QCOMPARE(ticks, 1);
   clock.advance(1ms);
   timer.deliverDueTicks();
-  QCOMPARE(recorder.ticks, 2);
+  QCOMPARE(ticks, 2);
 }
 
 void LayerTest::timerRunsNothingWhileDisabled() {
   TimerRig rig;
-  auto& [clock, recorder, timer] = rig;
+  auto& [clock, timer, ticks] = rig;
   QVERIFY(!anyTimerRunning(timer));  // disabled from the start
 
   timer.setEnabled(true);
@@ -288,18 +283,26 @@ void LayerTest::timerRunsNothingWhileDisabled() {
   QVERIFY(!anyTimerRunning(timer));
   clock.advance(100ms);
   timer.deliverDueTicks();
-  QCOMPARE(recorder.ticks, 0);
+  QCOMPARE(ticks, 0);
 }
 
 void LayerTest::timerKeepsCountingAfterAFailedTick() {
-  MessageBoxCatcher boxes;
-  TimerRig rig(&Recorder::throwOnTick);
-  auto& [clock, recorder, timer] = rig;
+  ModalAnswerer boxes;
+  FakeClock clock;
+  ui::TickTimer timer;
+  timer.setClock(clock.clock());
+  timer.setInterval(10ms);
+  int ticks = 0;
+  QObject::connect(&timer, &ui::TickTimer::ticked, [&] {
+    ui::dispatch([&] {
+      if (++ticks == 2) throw std::runtime_error("tick failed");
+    });
+  });
   timer.setEnabled(true);
 
   clock.advance(30ms);
   timer.deliverDueTicks();
-  QCOMPARE(recorder.ticks, 3);
+  QCOMPARE(ticks, 3);
   QCOMPARE(boxes.shown.size(), 1);
   QCOMPARE(boxes.shown.front().text, QString("tick failed."));
 }
@@ -309,7 +312,7 @@ void LayerTest::timerThatCannotStartCountsAsEnabled() {
   QString error;
   bool enabled = false;
   std::thread([&] {
-    ui::Timer timer;
+    ui::TickTimer timer;
     timer.setInterval(10ms);
     try {
       timer.setEnabled(true);
@@ -322,24 +325,12 @@ void LayerTest::timerThatCannotStartCountsAsEnabled() {
   QVERIFY(enabled);
 }
 
-void LayerTest::ticksDueBeforeAChangeComeFirst() {
-  TimerRig rig;
-  auto& [clock, recorder, timer] = rig;
-  ui::Edit edit;
-  edit.OnChange.connect(&recorder, &Recorder::change);
-
-  timer.setEnabled(true);
-  clock.advance(30ms);  // three ticks due, none delivered by the loop yet
-  QTest::keyClick(&edit, Qt::Key_A);
-  QCOMPARE(recorder.ticksAtChange, std::vector<int>{3});
-}
-
-void LayerTest::labelCutsCaptionAtNul() {
-  ui::StaticText label;
-  label.setCaption(std::string("ab\0cd", 5));
-  QCOMPARE(label.caption(), std::string("ab"));
-  label.setCaption("x&&y&z");
-  QCOMPARE(label.caption(), std::string("x&&y&z"));  // every "&" kept
+void LayerTest::labelCutsTextAtNul() {
+  ui::SampleLabel label;
+  label.setText(std::string("ab\0cd", 5));
+  QCOMPARE(label.text(), std::string("ab"));
+  label.setText("x&&y&z");
+  QCOMPARE(label.text(), std::string("x&&y&z"));  // every "&" kept
 }
 
 void LayerTest::labelDrawsMnemonics() {
@@ -354,54 +345,36 @@ void LayerTest::labelDrawsMnemonics() {
   QVERIFY(labelInk("&Sample") != labelInk("Sample"));  // the underline
 }
 
-void LayerTest::labelShowsTheStartOfAHugeCaption() {
+void LayerTest::labelShowsTheStartOfAHugeText() {
   // Only the wrapped lines at the top are in sight, and those come from the
-  // start of the caption, however long the rest.
+  // start of the text, however long the rest.
   std::string words;
   for (int i = 0; words.size() < 2'000'000; ++i) words += (i % 3 == 0 ? "kappa " : "beta ");
   const std::string start = words.substr(0, 2000);
   QCOMPARE(labelInk(words), labelInk(start));
 }
 
-void LayerTest::editReportsEveryChange() {
-  Recorder recorder;
-  ui::Edit edit;
-  edit.OnChange.connect(&recorder, &Recorder::change);
-
-  edit.clear();  // already empty: still a change
-  QCOMPARE(recorder.ticksAtChange.size(), size_t(1));
-  QTest::keyClicks(&edit, "ab");
-  QCOMPARE(recorder.ticksAtChange.size(), size_t(3));
-  edit.setText(std::string("ab"));  // the same text
-  QCOMPARE(recorder.ticksAtChange.size(), size_t(4));
-  QTest::keyClick(&edit, Qt::Key_Backspace);
-  edit.clear();
-  QCOMPARE(recorder.ticksAtChange.size(), size_t(6));
-  QCOMPARE(edit.text(), std::string());
-}
-
-void LayerTest::editTextIsLocaleBytes() {
-  ui::Edit edit;
+void LayerTest::inputTextIsLocalBytes() {
+  ui::TypingInput input;
   for (const QChar c : QString::fromUtf8("Привет & co")) {  // keyClicks knows only ASCII
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(&edit, &press);
+    QApplication::sendEvent(&input, &press);
   }
-  QCOMPARE(edit.text(), std::string("Привет & co"));
-  edit.setText(std::string("Ёж"));
-  QCOMPARE(edit.QLineEdit::text(), QString::fromUtf8("Ёж"));
+  QCOMPARE(ui::toLocalBytes(input.text()), std::string("Привет & co"));
+  QCOMPARE(ui::fromLocalBytes("Ёж"), QString::fromUtf8("Ёж"));
 }
 
-void LayerTest::editHasNoLengthLimit() {
-  ui::Edit edit;
-  const std::string longText(100000, 'x');
-  edit.setText(longText);
-  QCOMPARE(edit.text().size(), longText.size());
-  QTest::keyClick(&edit, Qt::Key_End);
-  QTest::keyClick(&edit, Qt::Key_Y);
-  QCOMPARE(edit.text().size(), longText.size() + 1);
+void LayerTest::inputHasNoLengthLimit() {
+  ui::TypingInput input;
+  const QString longText(100000, u'x');
+  input.setText(longText);
+  QCOMPARE(input.text().size(), longText.size());
+  QTest::keyClick(&input, Qt::Key_End);
+  QTest::keyClick(&input, Qt::Key_Y);
+  QCOMPARE(input.text().size(), longText.size() + 1);
 }
 
-void LayerTest::editSelectsAllOnKeyboardFocus_data() {
+void LayerTest::inputSelectsAllOnKeyboardFocus_data() {
   QTest::addColumn<int>("reason");
   QTest::addColumn<bool>("selectsAll");
   QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
@@ -410,29 +383,28 @@ void LayerTest::editSelectsAllOnKeyboardFocus_data() {
   QTest::newRow("window activation") << int(Qt::ActiveWindowFocusReason) << false;
 }
 
-void LayerTest::editSelectsAllOnKeyboardFocus() {
+void LayerTest::inputSelectsAllOnKeyboardFocus() {
   QFETCH(int, reason);
   QFETCH(bool, selectsAll);
   QWidget window;
-  auto* edit = new ui::Edit(&window);
-  edit->setText(std::string("some text"));
-  edit->setSelection(0, 2);  // a part selected: Qt alone would keep it
+  auto* input = new ui::TypingInput(&window);
+  input->setText("some text");
+  input->setSelection(0, 2);  // a part selected: Qt alone would keep it
   QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
-  QApplication::sendEvent(edit, &focusIn);
-  QCOMPARE(edit->selectedText() == "some text", selectsAll);
+  QApplication::sendEvent(input, &focusIn);
+  QCOMPARE(input->selectedText() == "some text", selectsAll);
 }
 
-void LayerTest::editIgnoresEnter() {
+void LayerTest::inputIgnoresEnter() {
   QWidget window;
-  auto* edit = new ui::Edit(&window);
-  Recorder recorder;
-  edit->OnChange.connect(&recorder, &Recorder::change);
-  QTest::keyClicks(edit, "ab");
-  QSignalSpy returns(edit, &QLineEdit::returnPressed);
-  QTest::keyClick(edit, Qt::Key_Return);
-  QTest::keyClick(edit, Qt::Key_Enter);
-  QCOMPARE(edit->text(), std::string("ab"));
-  QCOMPARE(recorder.ticksAtChange.size(), size_t(2));
+  auto* input = new ui::TypingInput(&window);
+  QTest::keyClicks(input, "ab");
+  QSignalSpy changes(input, &QLineEdit::textChanged);
+  QSignalSpy returns(input, &QLineEdit::returnPressed);
+  QTest::keyClick(input, Qt::Key_Return);
+  QTest::keyClick(input, Qt::Key_Enter);
+  QCOMPARE(input->text(), QString("ab"));
+  QCOMPARE(changes.count(), 0);
   QCOMPARE(returns.count(), 0);
 }
 

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <chrono>
@@ -13,17 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "application.h"
 #include "fake_clock.h"
-#include "main.h"
-#include "message_box_catcher.h"
-#include "trial.h"
+#include "modal_answerer.h"
+#include "samples.h"
+#include "ui/application.h"
+#include "window_controls.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-const std::string kSample25 = "The quick brown fox jumps";  // 25 characters
 
 constexpr Qt::WindowFlags kTitleBarButtons =
     Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint |
@@ -31,7 +31,7 @@ constexpr Qt::WindowFlags kTitleBarButtons =
 
 struct Setting {
   const char* name;
-  std::function<QVariant(const TForm1&)> actual;
+  std::function<QVariant(const WindowControls&)> actual;
   QVariant expected;
 };
 
@@ -53,70 +53,84 @@ bool isMonospaced(const QFont& font) {
 // Each setting as the window shows it at 96 dpi.
 const std::vector<Setting>& settings() {
   static const std::vector<Setting> table = {
-      {"caption", [](const TForm1& f) { return QVariant(f.windowTitle()); }, QString("Write")},
-      {"client size", [](const TForm1& f) { return QVariant(f.size()); }, QSize(584, 418)},
-      {"smallest size", [](const TForm1& f) { return QVariant(f.minimumSize()); }, QSize(584, 418)},
-      {"largest size", [](const TForm1& f) { return QVariant(f.maximumSize()); }, QSize(584, 418)},
-      {"position", [](const TForm1& f) { return QVariant(f.pos()); }, QPoint(168, 205)},
-      {"dialog frame", [](const TForm1& f) { return QVariant(f.windowType() == Qt::Dialog); },
+      {"title", [](const WindowControls& w) { return QVariant(w.window->windowTitle()); },
+       QString("Write")},
+      {"client size", [](const WindowControls& w) { return QVariant(w.window->size()); },
+       QSize(584, 418)},
+      {"smallest size", [](const WindowControls& w) { return QVariant(w.window->minimumSize()); },
+       QSize(584, 418)},
+      {"largest size", [](const WindowControls& w) { return QVariant(w.window->maximumSize()); },
+       QSize(584, 418)},
+      {"position", [](const WindowControls& w) { return QVariant(w.window->pos()); },
+       QPoint(168, 205)},
+      {"dialog frame",
+       [](const WindowControls& w) { return QVariant(w.window->windowType() == Qt::Dialog); },
        true},
       {"close button and system menu only",
-       [](const TForm1& f) { return QVariant(int(f.windowFlags() & kTitleBarButtons)); },
+       [](const WindowControls& w) {
+         return QVariant(int(w.window->windowFlags() & kTitleBarButtons));
+       },
        int(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint)},
-      {"no caption icon", [](const TForm1& f) { return QVariant(f.windowIcon().isNull()); }, true},
+      {"no title bar icon",
+       [](const WindowControls& w) { return QVariant(w.window->windowIcon().isNull()); }, true},
       {"button-face background",
-       [](const TForm1& f) {
-         return QVariant(f.palette().color(QPalette::Window) ==
-                         f.palette().color(QPalette::Button));
+       [](const WindowControls& w) {
+         return QVariant(w.window->palette().color(QPalette::Window) ==
+                         w.window->palette().color(QPalette::Button));
        },
        true},
-      {"window font pixels", [](const TForm1& f) { return QVariant(fontOf(&f).pixelSize()); }, 11},
+      {"window font pixels",
+       [](const WindowControls& w) { return QVariant(fontOf(w.window).pixelSize()); }, 11},
       {"window font proportional",
-       [](const TForm1& f) { return QVariant(fontOf(&f).fixedPitch()); }, false},
+       [](const WindowControls& w) { return QVariant(fontOf(w.window).fixedPitch()); }, false},
 
-      {"label geometry", [](const TForm1& f) { return QVariant(f.StaticText1->geometry()); },
+      {"label geometry", [](const WindowControls& w) { return QVariant(w.sample->geometry()); },
        QRect(16, 8, 553, 25)},
-      {"label caption",
-       [](const TForm1& f) { return QVariant(QString::fromStdString(f.StaticText1->caption())); },
+      {"label text",
+       [](const WindowControls& w) { return QVariant(QString::fromStdString(w.sample->text())); },
        QString("Sample text")},
-      {"label sunken", [](const TForm1& f) { return QVariant(f.StaticText1->frameStyle()); },
+      {"label sunken", [](const WindowControls& w) { return QVariant(w.sample->frameStyle()); },
        int(QFrame::Panel | QFrame::Sunken)},
       {"label not a tab stop",
-       [](const TForm1& f) { return QVariant(int(f.StaticText1->focusPolicy())); },
+       [](const WindowControls& w) { return QVariant(int(w.sample->focusPolicy())); },
        int(Qt::NoFocus)},
       {"label font pixels",
-       [](const TForm1& f) { return QVariant(fontOf(f.StaticText1).pixelSize()); }, 19},
+       [](const WindowControls& w) { return QVariant(fontOf(w.sample).pixelSize()); }, 19},
       {"label font monospaced",
-       [](const TForm1& f) { return QVariant(isMonospaced(f.StaticText1->font())); }, true},
+       [](const WindowControls& w) { return QVariant(isMonospaced(w.sample->font())); }, true},
       {"label font has Cyrillic",
-       [](const TForm1& f) {
-         return QVariant(QFontMetrics(f.StaticText1->font()).inFontUcs4(U'Ж'));
+       [](const WindowControls& w) {
+         return QVariant(QFontMetrics(w.sample->font()).inFontUcs4(U'Ж'));
        },
        true},
 
-      {"input geometry", [](const TForm1& f) { return QVariant(f.Edit1->geometry()); },
+      {"input geometry", [](const WindowControls& w) { return QVariant(w.input->geometry()); },
        QRect(16, 40, 553, 161)},
       {"input font as the label's",
-       [](const TForm1& f) { return QVariant(f.Edit1->font() == f.StaticText1->font()); }, true},
+       [](const WindowControls& w) { return QVariant(w.input->font() == w.sample->font()); }, true},
       {"input text at the top left",
-       [](const TForm1& f) { return QVariant(int(f.Edit1->alignment())); },
+       [](const WindowControls& w) { return QVariant(int(w.input->alignment())); },
        int(Qt::AlignLeft | Qt::AlignTop)},
-      {"input without length limit", [](const TForm1& f) { return QVariant(f.Edit1->maxLength()); },
+      {"input without length limit",
+       [](const WindowControls& w) { return QVariant(w.input->maxLength()); },
        std::numeric_limits<int>::max()},
-      {"input empty", [](const TForm1& f) { return QVariant(f.Edit1->text().empty()); }, true},
+      {"input empty", [](const WindowControls& w) { return QVariant(w.input->text().isEmpty()); },
+       true},
 
-      {"list geometry", [](const TForm1& f) { return QVariant(f.ValueListEditor1->geometry()); },
+      {"list geometry", [](const WindowControls& w) { return QVariant(w.results->geometry()); },
        QRect(16, 216, 553, 193)},
 
       {"timer interval",
-       [](const TForm1& f) { return QVariant(qint64(f.Timer1->interval().count())); }, qint64(10)},
-      {"timer disabled", [](const TForm1& f) { return QVariant(f.Timer1->enabled()); }, false},
+       [](const WindowControls& w) { return QVariant(qint64(w.ticks->interval().count())); },
+       qint64(10)},
+      {"timer disabled", [](const WindowControls& w) { return QVariant(w.ticks->enabled()); },
+       false},
 
-      {"label name", [](const TForm1& f) { return QVariant(f.StaticText1->accessibleName()); },
+      {"label name", [](const WindowControls& w) { return QVariant(w.sample->accessibleName()); },
        QString("Sample text")},
-      {"input name", [](const TForm1& f) { return QVariant(f.Edit1->accessibleName()); },
+      {"input name", [](const WindowControls& w) { return QVariant(w.input->accessibleName()); },
        QString("Typing input")},
-      {"list name", [](const TForm1& f) { return QVariant(f.ValueListEditor1->accessibleName()); },
+      {"list name", [](const WindowControls& w) { return QVariant(w.results->accessibleName()); },
        QString("Results")},
   };
   return table;
@@ -135,6 +149,7 @@ class WindowTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void init();
   void cleanup();
 
@@ -142,8 +157,9 @@ class WindowTest : public QObject {
   void settings();
   void focusAtStartAndTabOrder();
   void trialIsTimedByTicks();
+  void ticksDueBeforeAChangeBelongToIt();
   void heldUpLoopStillCountsEveryTick();
-  void newestResultOnTop();
+  void newestResultOnTopAndBestAtClose();
   void completionBeforeTheFirstTick();
   void abandonedTrialLeavesNoRow();
   void idleWindowRunsNoTimer();
@@ -151,33 +167,39 @@ class WindowTest : public QObject {
  private:
   // Types text into the input, all but its last character, moves the clock on
   // by elapsed and types the last one.
-  void typeTrial(const std::string& text, std::chrono::milliseconds elapsed);
-  QString key(int row) const { return form_->ValueListEditor1->key(row); }
-  QString value(int row) const { return form_->ValueListEditor1->value(row); }
+  void typeTrial(const QString& text, std::chrono::milliseconds elapsed);
+  QString key(int row) const { return controls_->results->key(row); }
+  QString value(int row) const { return controls_->results->value(row); }
 
+  QTemporaryDir home_;  // no log here unless a test makes one
   FakeClock clock_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<WriteWindow> window_;
+  std::unique_ptr<WindowControls> controls_;
 };
 
+void WindowTest::initTestCase() {
+  QVERIFY(home_.isValid());
+  qputenv("HOME", home_.path().toLocal8Bit());
+}
+
 void WindowTest::init() {
-  trial::Ticks = 0;
-  trial::BestCps = 0;
-  trial::BestTime = 0;
-  form_ = std::make_unique<TForm1>();
-  form_->Timer1->setClock(clock_.clock());
-  form_->show();
-  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  window_ = std::make_unique<WriteWindow>('.');
+  controls_ = std::make_unique<WindowControls>(*window_);
+  QVERIFY(controls_->complete());
+  controls_->ticks->setClock(clock_.clock());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
 void WindowTest::cleanup() {
-  form_.reset();
+  controls_.reset();
+  window_.reset();
 }
 
-void WindowTest::typeTrial(const std::string& text, std::chrono::milliseconds elapsed) {
-  const QString typed = QString::fromStdString(text);
-  QTest::keyClicks(form_->Edit1, typed.chopped(1));
+void WindowTest::typeTrial(const QString& text, std::chrono::milliseconds elapsed) {
+  QTest::keyClicks(controls_->input, text.chopped(1));
   clock_.advance(elapsed);
-  QTest::keyClicks(form_->Edit1, typed.right(1));
+  QTest::keyClicks(controls_->input, text.right(1));
 }
 
 void WindowTest::settings_data() {
@@ -190,90 +212,106 @@ void WindowTest::settings_data() {
 void WindowTest::settings() {
   QFETCH(int, index);
   const Setting& setting = ::settings()[std::size_t(index)];
-  QCOMPARE(setting.actual(*form_), setting.expected);
+  QCOMPARE(setting.actual(*controls_), setting.expected);
 }
 
 void WindowTest::focusAtStartAndTabOrder() {
-  QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-  QTest::keyClicks(form_->Edit1, "typed");
-  QTest::keyClick(form_->Edit1, Qt::Key_Tab);
+  ui::TypingInput* input = controls_->input;
+  QCOMPARE(QApplication::focusWidget(), input);
+  QTest::keyClicks(input, "typed");
+  QTest::keyClick(input, Qt::Key_Tab);
   QWidget* focus = QApplication::focusWidget();
-  QVERIFY(focus == form_->ValueListEditor1 || form_->ValueListEditor1->isAncestorOf(focus));
+  QVERIFY(focus == controls_->results || controls_->results->isAncestorOf(focus));
   QTest::keyClick(focus, Qt::Key_Backtab);
-  QCOMPARE(QApplication::focusWidget(), form_->Edit1);
-  QCOMPARE(form_->Edit1->selectedText(), QString("typed"));  // came back by keyboard
+  QCOMPARE(QApplication::focusWidget(), input);
+  QCOMPARE(input->selectedText(), QString("typed"));  // came back by keyboard
 }
 
 void WindowTest::trialIsTimedByTicks() {
-  form_->StaticText1->setCaption(kSample25);
+  controls_->sample->setText(kSample25);
   typeTrial(kSample25, 5230ms);  // 523 ticks
   QCOMPARE(key(0), QString("25"));
   QCOMPARE(value(0), QString("5.23 ( 4.78011472275335 )"));
-  QCOMPARE(form_->ValueListEditor1->rowCount(), 1);
-  QVERIFY(form_->Edit1->text().empty());
-  QVERIFY(!form_->Timer1->enabled());
-  QCOMPARE(trial::Ticks, 0.0);
+  QCOMPARE(controls_->results->rowCount(), 1);
+  QVERIFY(controls_->input->text().isEmpty());
+  QVERIFY(!controls_->ticks->enabled());
+}
+
+void WindowTest::ticksDueBeforeAChangeBelongToIt() {
+  controls_->sample->setText("ab");
+  QTest::keyClick(controls_->input, Qt::Key_A);
+  QSignalSpy ticks(controls_->ticks, &ui::TickTimer::ticked);
+  clock_.advance(30ms);  // three periods over, none delivered by the loop yet
+  QTest::keyClick(controls_->input, Qt::Key_B);
+  QCOMPARE(ticks.count(), 3);
+  QCOMPARE(value(0), QString("0.03 ( 66.6666666666667 )"));
 }
 
 void WindowTest::heldUpLoopStillCountsEveryTick() {
-  form_->StaticText1->setCaption("abc");
-  QTest::keyClicks(form_->Edit1, "ab");
+  controls_->sample->setText("abc");
+  QTest::keyClicks(controls_->input, "ab");
+  QSignalSpy ticks(controls_->ticks, &ui::TickTimer::ticked);
   clock_.advance(55ms);  // the loop is held up over five and a half periods
-  QTRY_COMPARE(trial::Ticks, 5.0);
+  QTRY_COMPARE(ticks.count(), 5);
   clock_.advance(5ms);
-  QTest::keyClick(form_->Edit1, Qt::Key_C);
+  QTest::keyClick(controls_->input, Qt::Key_C);
   QCOMPARE(value(0), QString("0.06 ( 50 )"));
 }
 
-void WindowTest::newestResultOnTop() {
-  form_->StaticText1->setCaption("ab");
+void WindowTest::newestResultOnTopAndBestAtClose() {
+  controls_->sample->setText("ab");
   typeTrial("ab", 100ms);
   typeTrial("ab", 50ms);
   typeTrial("ab", 400ms);
-  QCOMPARE(form_->ValueListEditor1->rowCount(), 3);
+  QCOMPARE(controls_->results->rowCount(), 3);
   const QStringList values = {value(0), value(1), value(2)};
   QCOMPARE(values, QStringList({"0.4 ( 5 )", "0.05 ( 40 )", "0.1 ( 20 )"}));
   QCOMPARE(key(2), QString("2"));
-  QCOMPARE(trial::BestCps, 40.0);
+
+  ModalAnswerer answerer;
+  QVERIFY(window_->close());
+  QCOMPARE(answerer.shown.size(), 1);
+  QCOMPARE(answerer.shown[0].text, QString("2 characters in 0.05 seconds(40 cps)"));
 }
 
 void WindowTest::completionBeforeTheFirstTick() {
-  MessageBoxCatcher boxes;
-  form_->StaticText1->setCaption("x");
-  QTest::keyClick(form_->Edit1, Qt::Key_X);
+  ModalAnswerer boxes;
+  controls_->sample->setText("x");
+  QTest::keyClick(controls_->input, Qt::Key_X);
   QCOMPARE(boxes.shown.size(), 1);
-  QCOMPARE(boxes.shown.front().text, QString("Floating point division by zero."));
-  QCOMPARE(boxes.shown.front().title, ui::applicationTitle());
-  QCOMPARE(boxes.shown.front().icon, QMessageBox::Critical);
+  const ModalAnswerer::Shown& box = boxes.shown.front();
+  QCOMPARE(box.kind, ModalAnswerer::Kind::error);
+  QCOMPARE(box.text, QString("Floating point division by zero."));
+  QCOMPARE(box.title, ui::applicationTitle());
+  QCOMPARE(box.icon, QMessageBox::Critical);
   // Halted: no row, the input keeps its text, the timer is off.
-  QCOMPARE(form_->ValueListEditor1->rowCount(), 1);
-  QVERIFY(form_->ValueListEditor1->key(0).isEmpty());
-  QCOMPARE(form_->Edit1->text(), std::string("x"));
-  QVERIFY(!form_->Timer1->enabled());
-  QVERIFY(form_->isVisible());  // the program goes on
+  QCOMPARE(controls_->results->rowCount(), 1);
+  QVERIFY(controls_->results->key(0).isEmpty());
+  QCOMPARE(controls_->input->text(), QString("x"));
+  QVERIFY(!controls_->ticks->enabled());
+  QVERIFY(window_->isVisible());  // the program goes on
 }
 
 void WindowTest::abandonedTrialLeavesNoRow() {
-  form_->StaticText1->setCaption("abc");
-  QTest::keyClicks(form_->Edit1, "ab");
+  controls_->sample->setText("abc");
+  QTest::keyClicks(controls_->input, "ab");
   clock_.advance(200ms);
-  QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
-  QTest::keyClick(form_->Edit1, Qt::Key_Backspace);
-  QVERIFY(!form_->Timer1->enabled());
-  QCOMPARE(trial::Ticks, 0.0);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QVERIFY(!controls_->ticks->enabled());
   typeTrial("abc", 30ms);  // a fresh count
   QCOMPARE(value(0), QString("0.03 ( 100 )"));
-  QCOMPARE(form_->ValueListEditor1->rowCount(), 1);
+  QCOMPARE(controls_->results->rowCount(), 1);
 }
 
 void WindowTest::idleWindowRunsNoTimer() {
-  QVERIFY(!anyTimerRunning(*form_));
-  form_->StaticText1->setCaption("ab");
-  QTest::keyClick(form_->Edit1, Qt::Key_A);
-  QVERIFY(anyTimerRunning(*form_));
+  QVERIFY(!anyTimerRunning(*window_));
+  controls_->sample->setText("ab");
+  QTest::keyClick(controls_->input, Qt::Key_A);
+  QVERIFY(anyTimerRunning(*window_));
   clock_.advance(10ms);
-  QTest::keyClick(form_->Edit1, Qt::Key_B);
-  QVERIFY(!anyTimerRunning(*form_));  // completed: idle again
+  QTest::keyClick(controls_->input, Qt::Key_B);
+  QVERIFY(!anyTimerRunning(*window_));  // completed: idle again
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,0 +1,72 @@
+#include "os/io_error.h"
+
+#include <cerrno>
+#include <string_view>
+
+namespace os {
+namespace {
+
+constexpr int kFileNotFound = 2;
+constexpr int kInvalidFilename = 3;
+constexpr int kTooManyOpenFiles = 4;
+constexpr int kAccessDenied = 5;
+constexpr int kSharingViolation = 32;
+constexpr int kNoSpace = 112;
+
+struct NamedCode {
+  int code;
+  std::string_view message;
+};
+
+constexpr NamedCode kNamedCodes[] = {
+    {kFileNotFound, "File not found"},
+    {kInvalidFilename, "Invalid filename"},
+    {kTooManyOpenFiles, "Too many open files"},
+    {kAccessDenied, "File access denied"},
+    {100, "Read beyond end of file"},
+    {101, "Disk full"},
+    {106, "Invalid numeric input"},
+};
+
+constexpr std::string_view kUnnamedMessage = "I/O error %d";
+constexpr std::string_view kCodePlace = "%d";
+
+}  // namespace
+
+IoError::IoError(int code) : std::runtime_error(ioErrorMessage(code)), code_(code) {}
+
+std::string ioErrorMessage(int code) {
+  for (const NamedCode& named : kNamedCodes) {
+    if (named.code == code) return std::string(named.message);
+  }
+  std::string message(kUnnamedMessage);
+  message.replace(message.find(kCodePlace), kCodePlace.size(), std::to_string(code));
+  return message;
+}
+
+int ioErrorCode(int err) {
+  switch (err) {
+    case ENOENT:
+      return kFileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+      return kInvalidFilename;
+    case EMFILE:
+    case ENFILE:
+      return kTooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+      return kAccessDenied;
+    case EWOULDBLOCK:
+      return kSharingViolation;
+    case ENOSPC:
+    case EDQUOT:
+      return kNoSpace;
+    default:
+      return kUnnamedErrnoBase + err;
+  }
+}
+
+}  // namespace os

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace os {
+
+// The error of a failed file step. Its code is one of the named codes of
+// ioErrorMessage, or a code from ioErrorCode; what() is the message.
+class IoError : public std::runtime_error {
+ public:
+  explicit IoError(int code);
+  int code() const { return code_; }
+
+ private:
+  int code_;
+};
+
+// "File not found" for 2 and the other named codes; "I/O error 32" for any
+// code without a name.
+std::string ioErrorMessage(int code);
+
+// The code of a failed system call's errno:
+//   ENOENT -> 2; ENOTDIR, ENAMETOOLONG -> 3; EMFILE, ENFILE -> 4;
+//   EACCES, EPERM, EROFS, EISDIR -> 5; EWOULDBLOCK (a lock held elsewhere) -> 32;
+//   ENOSPC, EDQUOT -> 112.
+// Any other errno gives kUnnamedErrnoBase + errno: above every named code, so
+// the message "I/O error 10005" (EIO) cannot pass for a known cause.
+inline constexpr int kUnnamedErrnoBase = 10000;
+int ioErrorCode(int err);
+
+}  // namespace os

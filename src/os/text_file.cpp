@@ -1,0 +1,206 @@
+#include "os/text_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include "os/io_error.h"
+
+namespace os {
+namespace {
+
+constexpr char kLineFeed = '\n';
+constexpr char kCarriageReturn = '\r';
+constexpr char kCtrlZ = '\x1A';
+constexpr std::string_view kLineEnd = "\r\n";
+
+// Large enough that a line of several megabytes takes few read(2) calls.
+constexpr std::size_t kReadChunk = 64 * 1024;
+
+[[noreturn]] void throwErrno(int err) {
+  throw IoError(ioErrorCode(err));
+}
+
+[[noreturn]] void throwLastError() {
+  throwErrno(errno);
+}
+
+// Closes a descriptor unless it is released, so a failed open leaks nothing.
+class DescriptorGuard {
+ public:
+  explicit DescriptorGuard(int fd) : fd_(fd) {}
+  ~DescriptorGuard() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  DescriptorGuard(const DescriptorGuard&) = delete;
+  DescriptorGuard& operator=(const DescriptorGuard&) = delete;
+  int release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+struct stat statOf(int fd) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0) throwLastError();
+  return status;
+}
+
+// Appends [begin, end) to line without its CRs.
+void appendWithoutCarriageReturns(std::string& line, const char* begin, const char* end) {
+  while (begin < end) {
+    const void* cr = std::memchr(begin, kCarriageReturn, static_cast<std::size_t>(end - begin));
+    const char* stop = cr != nullptr ? static_cast<const char*>(cr) : end;
+    line.append(begin, stop);
+    begin = stop + (cr != nullptr ? 1 : 0);
+  }
+}
+
+// The first LF or Ctrl-Z in [begin, end), or end.
+const char* findLineStop(const char* begin, const char* end) {
+  const auto size = static_cast<std::size_t>(end - begin);
+  const void* lf = std::memchr(begin, kLineFeed, size);
+  const char* limit = lf != nullptr ? static_cast<const char*>(lf) : end;
+  const void* ctrlZ = std::memchr(begin, kCtrlZ, static_cast<std::size_t>(limit - begin));
+  return ctrlZ != nullptr ? static_cast<const char*>(ctrlZ) : limit;
+}
+
+}  // namespace
+
+TextFile::TextFile(std::string path) : path_(std::move(path)) {}
+
+TextFile::~TextFile() {
+  if (mode_ != Mode::closed) release();
+}
+
+void TextFile::openRead() {
+  open(O_RDONLY, LOCK_SH);
+  mode_ = Mode::reading;
+  readBuffer_.resize(kReadChunk);
+  readPosition_ = readEnd_ = 0;
+  textEnded_ = false;
+}
+
+void TextFile::openAppend() {
+  const struct stat status = open(O_RDWR | O_APPEND, LOCK_EX);
+  mode_ = Mode::appending;
+  appended_.clear();
+  sizeAtOpen_ = status.st_size;
+  regularFile_ = S_ISREG(status.st_mode);
+}
+
+struct stat TextFile::open(int accessFlags, int lockOperation) {
+  if (mode_ != Mode::closed) release();
+  // Non-blocking only for the open, so a FIFO without a writer cannot hang it.
+  const int fd = ::open(path_.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throwLastError();
+  DescriptorGuard guard(fd);
+  if (S_ISDIR(statOf(fd).st_mode)) throwErrno(EISDIR);
+  if (::flock(fd, lockOperation | LOCK_NB) != 0) throwLastError();
+  const int statusFlags = ::fcntl(fd, F_GETFL);
+  if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) throwLastError();
+  // Taken under the lock: no other copy can grow the file from here to close.
+  const struct stat status = statOf(fd);
+  fd_ = guard.release();
+  return status;
+}
+
+void TextFile::requireMode(Mode wanted) const {
+  // A step the file is not open for fails as the system would fail it.
+  if (mode_ != wanted) throwErrno(EBADF);
+}
+
+std::string TextFile::readLine() {
+  requireMode(Mode::reading);
+  std::string line;
+  while (!textEnded_) {
+    if (readPosition_ == readEnd_ && !fillReadBuffer()) {
+      textEnded_ = true;
+      break;
+    }
+    const char* begin = readBuffer_.data() + readPosition_;
+    const char* end = readBuffer_.data() + readEnd_;
+    const char* stop = findLineStop(begin, end);
+    appendWithoutCarriageReturns(line, begin, stop);
+    readPosition_ = static_cast<std::size_t>(stop - readBuffer_.data());
+    if (stop == end) continue;
+    if (*stop == kCtrlZ) {
+      textEnded_ = true;
+    } else {
+      ++readPosition_;
+    }
+    break;
+  }
+  return line;
+}
+
+// Reads the next chunk; false at the end of the file.
+bool TextFile::fillReadBuffer() {
+  ssize_t count = 0;
+  do {
+    count = ::read(fd_, readBuffer_.data(), readBuffer_.size());
+  } while (count < 0 && errno == EINTR);
+  if (count < 0) throwLastError();
+  readPosition_ = 0;
+  readEnd_ = static_cast<std::size_t>(count);
+  return count > 0;
+}
+
+void TextFile::write(std::string_view text) {
+  requireMode(Mode::appending);
+  appended_.append(text);
+}
+
+void TextFile::writeLineEnd() {
+  write(kLineEnd);
+}
+
+void TextFile::close() {
+  if (mode_ == Mode::closed) throwErrno(EBADF);
+  const int code = mode_ == Mode::appending ? flushAppended() : 0;
+  if (code != 0) cutBack();
+  release();
+  if (code != 0) throw IoError(code);
+}
+
+// Writes the appended text in one write(2) and syncs it; 0, or the code of
+// the failure.
+int TextFile::flushAppended() const {
+  if (appended_.empty()) return 0;
+  ssize_t written = 0;
+  do {
+    written = ::write(fd_, appended_.data(), appended_.size());
+  } while (written < 0 && errno == EINTR);
+  if (written < 0) return ioErrorCode(errno);
+  // The file took only part of the line: it is full, or at its size limit.
+  if (static_cast<std::size_t>(written) != appended_.size()) return ioErrorCode(ENOSPC);
+  // Only a disk file can be synced; a device such as /dev/null refuses it.
+  if (regularFile_ && ::fsync(fd_) != 0) return ioErrorCode(errno);
+  return 0;
+}
+
+// Drops whatever part of the appended text reached the file. Best effort: the
+// error being reported is the one that matters to the user.
+void TextFile::cutBack() const {
+  if (regularFile_) static_cast<void>(::ftruncate(fd_, sizeAtOpen_));
+}
+
+// Unlocks and closes without throwing. An error of close(2) is not reported:
+// once fsync has succeeded it says nothing about the text, and reporting it
+// would invite a retry that appends the line twice.
+void TextFile::release() {
+  ::flock(fd_, LOCK_UN);
+  ::close(fd_);
+  fd_ = -1;
+  mode_ = Mode::closed;
+  appended_.clear();
+  readBuffer_.clear();
+  readBuffer_.shrink_to_fit();
+}
+
+}  // namespace os

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace os {
+
+// One text file: give it a path, open it for reading or for appending, read
+// lines or write text, close it. Every step throws IoError on failure.
+//
+// Sharing: a file open for reading holds a shared flock, one open for
+// appending an exclusive flock, both taken without waiting; a lock held
+// elsewhere is the sharing error 32. Text is bytes: no code-page conversion,
+// no byte-order mark.
+class TextFile {
+ public:
+  explicit TextFile(std::string path);
+  // Closes a file still open without throwing; unwritten text is dropped.
+  ~TextFile();
+  TextFile(const TextFile&) = delete;
+  TextFile& operator=(const TextFile&) = delete;
+
+  // Opens an existing file read only; a directory is access denied (5).
+  // Opening a file that is already open closes it first.
+  void openRead();
+  // Opens an existing file, never creating one, for reading and writing with
+  // every write at its end; a directory is access denied (5).
+  void openAppend();
+
+  // The bytes before the next LF, Ctrl-Z or end of file, with every CR among
+  // them removed and nothing else changed (a NUL stays). A Ctrl-Z ends the
+  // text: from there on, as at the end of the file, it gives "".
+  std::string readLine();
+
+  // Appended text stays here until close().
+  void write(std::string_view text);
+  // CR LF.
+  void writeLineEnd();
+
+  // Hands the appended text to the file in one write and syncs it to the
+  // disk; a short write fails with 112. On a failure the file is cut back to
+  // its size at open, so it is left exactly as it was. The file is closed
+  // afterwards either way, its lock released.
+  void close();
+
+ private:
+  enum class Mode { closed, reading, appending };
+
+  // The opened file's status, taken once the lock is held.
+  struct stat open(int accessFlags, int lockOperation);
+  void requireMode(Mode wanted) const;
+  bool fillReadBuffer();
+  int flushAppended() const;
+  void cutBack() const;
+  void release();
+
+  std::string path_;
+  int fd_ = -1;
+  Mode mode_ = Mode::closed;
+
+  std::vector<char> readBuffer_;
+  std::size_t readPosition_ = 0;
+  std::size_t readEnd_ = 0;
+  bool textEnded_ = false;
+
+  std::string appended_;
+  off_t sizeAtOpen_ = 0;
+  bool regularFile_ = false;
+};
+
+}  // namespace os

@@ -1,0 +1,165 @@
+#include "write_window.h"
+
+#include <QCloseEvent>
+#include <QPalette>
+#include <chrono>
+
+#include "os/file_exists.h"
+#include "os/text_file.h"
+#include "os/user_paths.h"
+#include "trial/character_count.h"
+#include "trial/report.h"
+#include "trial/trial_rules.h"
+#include "ui/dispatch.h"
+#include "ui/fonts.h"
+#include "ui/layout_scale.h"
+#include "ui/local_text.h"
+#include "ui/message_dialog.h"
+#include "ui/results_list.h"
+#include "ui/sample_label.h"
+#include "ui/tick_timer.h"
+#include "ui/typing_input.h"
+
+namespace {
+
+// A fixed-size dialog frame with the system menu and the close button only.
+constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr char kTitle[] = "Write";
+// The layout in pixels at 96 dpi; LayoutScale fits it to the screen.
+constexpr QPoint kPosition{168, 205};
+constexpr QSize kClientSize{584, 418};
+constexpr char kWindowFontFamily[] = "MS Sans Serif";
+constexpr int kWindowFontPixels = 11;
+constexpr char kTextFontFamily[] = "Lucida Console";
+constexpr int kTextFontPixels = 19;
+constexpr QRect kSampleRect{16, 8, 553, 25};
+constexpr QRect kInputRect{16, 40, 553, 161};
+constexpr QRect kResultsRect{16, 216, 553, 193};
+
+constexpr char kPlaceholderSample[] = "Sample text";
+constexpr char kKeyTitle[] = "Character count";
+constexpr char kValueTitle[] = "Time  (chars per second)";
+constexpr std::chrono::milliseconds kTickInterval{10};
+// In the working directory, not the program's folder: each folder of samples
+// is its own exercise.
+constexpr char kSampleFileName[] = "file.txt";
+
+// What a screen reader calls each control.
+constexpr char kSampleName[] = "Sample text";
+constexpr char kInputName[] = "Typing input";
+constexpr char kResultsName[] = "Results";
+
+}  // namespace
+
+WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
+    : QWidget(parent, kFrame),
+      decimalSeparator_(decimalSeparator),
+      sample_(new ui::SampleLabel(this)),
+      input_(new ui::TypingInput(this)),
+      results_(new ui::ResultsList(this)),
+      ticks_(new ui::TickTimer(this)) {
+  connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
+  connect(ticks_, &ui::TickTimer::ticked, this, &WriteWindow::onTick);
+
+  const QFont windowFont = ui::sansSerifFont(kWindowFontFamily, kWindowFontPixels);
+  const ui::LayoutScale scale = ui::LayoutScale::forWindowFont(windowFont, logicalDpiY());
+  setFont(ui::fontAtDpi(windowFont, logicalDpiY()));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  setPalette(colours);
+  setWindowTitle(kTitle);
+  move(kPosition);
+  setFixedSize(scale(kClientSize));
+
+  sample_->setGeometry(scale(kSampleRect));
+  input_->setGeometry(scale(kInputRect));
+  results_->setGeometry(scale(kResultsRect));
+  const QFont textFont = scale(ui::monospaceFont(kTextFontFamily, kTextFontPixels));
+  sample_->setFont(textFont);
+  input_->setFont(textFont);
+  sample_->setText(kPlaceholderSample);
+  results_->setTitles(kKeyTitle, kValueTitle);
+  ticks_->setInterval(kTickInterval);
+
+  sample_->setObjectName("sample");
+  input_->setObjectName("input");
+  results_->setObjectName("results");
+  ticks_->setObjectName("ticks");
+  sample_->setAccessibleName(kSampleName);
+  input_->setAccessibleName(kInputName);
+  results_->setAccessibleName(kResultsName);
+  setTabOrder(input_, results_);
+  input_->setFocus();
+}
+
+void WriteWindow::loadSample() {
+  ui::dispatch([this] { readSampleFile(); });
+}
+
+void WriteWindow::closeEvent(QCloseEvent* event) {
+  event->setAccepted(ui::dispatch([this] { reportBest(); }));
+}
+
+void WriteWindow::onInputChanged() {
+  // The periods that ended before this change belong to its trial. The rules
+  // stop the timer before they clear the input, so the change that the
+  // clearing makes finds nothing due.
+  ticks_->deliverDueTicks();
+  ui::dispatch([this] { trial::applyInputChange(trial_, *this, decimalSeparator_); });
+}
+
+void WriteWindow::onTick() {
+  ui::dispatch([this] { trial::countTick(trial_); });
+}
+
+void WriteWindow::readSampleFile() {
+  os::TextFile sampleFile(kSampleFileName);
+  sampleFile.openRead();
+  const std::string sample = sampleFile.readLine();
+  sample_->setText(sample);
+  sampleFile.close();
+}
+
+void WriteWindow::reportBest() {
+  const std::size_t characters = trial::characterCount(sample_->text());
+  ui::showMessage(
+      trial::closingMessage(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
+
+  // The log is the user's to create; without it there is nothing to append to.
+  const auto logPath = os::bestLogPath();
+  if (!logPath || !os::fileExists(*logPath)) return;
+  os::TextFile log(*logPath);
+  log.openAppend();
+  log.write(trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
+  log.writeLineEnd();
+  log.close();
+}
+
+std::string WriteWindow::inputText() const {
+  return ui::toLocalBytes(input_->text());
+}
+
+const std::string& WriteWindow::sampleText() const {
+  return sample_->text();
+}
+
+bool WriteWindow::timerEnabled() const {
+  return ticks_->enabled();
+}
+
+void WriteWindow::enableTimer() {
+  ticks_->setEnabled(true);
+}
+
+void WriteWindow::disableTimer() {
+  ticks_->setEnabled(false);
+}
+
+void WriteWindow::insertResultRow(const std::string& key, const std::string& value) {
+  results_->insertRow(ui::fromLocalBytes(key), ui::fromLocalBytes(value));
+}
+
+void WriteWindow::clearInput() {
+  input_->clear();
+}

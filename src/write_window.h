@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+
+#include "trial/trial_state.h"
+#include "trial/trial_window.h"
+
+class QCloseEvent;
+
+namespace ui {
+class ResultsList;
+class SampleLabel;
+class TickTimer;
+class TypingInput;
+}  // namespace ui
+
+// The window "Write": the sample in a label, the input box below it, the
+// results list and the 10 ms trial timer. It reads its controls, hands them
+// to the trial rules and shows what they decide.
+class WriteWindow : public QWidget, private trial::TrialWindow {
+  Q_OBJECT
+
+ public:
+  // decimalSeparator: the locale's, for the numbers shown and logged.
+  explicit WriteWindow(char decimalSeparator, QWidget* parent = nullptr);
+
+  // Reads the sample from file.txt in the working directory. An error shows
+  // in the error box and leaves the label at "Sample text".
+  void loadSample();
+
+ protected:
+  // Reports the best result at every close attempt; a report that fails
+  // keeps the window open.
+  void closeEvent(QCloseEvent* event) override;
+
+ private slots:
+  void onInputChanged();
+  void onTick();
+
+ private:
+  void readSampleFile();
+  void reportBest();
+
+  // The window operations of the trial rules.
+  std::string inputText() const override;
+  const std::string& sampleText() const override;
+  bool timerEnabled() const override;
+  void enableTimer() override;
+  void disableTimer() override;
+  void insertResultRow(const std::string& key, const std::string& value) override;
+  void clearInput() override;
+
+  const char decimalSeparator_;
+  trial::TrialState trial_;
+  ui::SampleLabel* sample_;
+  ui::TypingInput* input_;
+  ui::ResultsList* results_;
+  ui::TickTimer* ticks_;
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QTest>
+
+#include "ui/results_list.h"
+#include "ui/sample_label.h"
+#include "ui/tick_timer.h"
+#include "ui/typing_input.h"
+#include "write_window.h"
+
+// The controls of a window "Write", found as a screen reader or a test tool
+// would find them: by their names.
+struct WindowControls {
+  explicit WindowControls(const WriteWindow& found)
+      : window(&found),
+        sample(found.findChild<ui::SampleLabel*>("sample")),
+        input(found.findChild<ui::TypingInput*>("input")),
+        results(found.findChild<ui::ResultsList*>("results")),
+        ticks(found.findChild<ui::TickTimer*>("ticks")) {}
+
+  bool complete() const { return sample && input && results && ticks; }
+
+  const WriteWindow* window;
+  ui::SampleLabel* sample;
+  ui::TypingInput* input;
+  ui::ResultsList* results;
+  ui::TickTimer* ticks;
+};
