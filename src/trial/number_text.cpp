@@ -23,6 +23,15 @@ constexpr int kFixedMinExponent = -3;                            // 0.0001 = 0.1
 constexpr int kFixedMaxExponent = 15;                            // below 1E15 = 0.1E16
 constexpr int kTwoDecimalsScientificBits = 120;  // magnitudes from 2^120 use the E shape
 
+constexpr int kTwoDecimalsShownDigits = 3;  // d.dd in the E shape
+
+// 10^power as an integer. Requires 0 <= power <= 18.
+constexpr std::uint64_t powerOfTen(int power) {
+  std::uint64_t value = 1;
+  while (power-- > 0) value *= 10;
+  return value;
+}
+
 // |v| = 0.d1d2...d18 * 10^exponent, d1 != 0: the digits as one integer.
 struct StageDigits {
   std::uint64_t digits;  // 10^17 <= digits < 10^18
@@ -58,13 +67,25 @@ StageDigits roundToStage(long double magnitude) {
   return {digits, exponent};
 }
 
+// The first kept digits of d1d2...d18 as an integer, rounded by digit
+// kept + 1 alone, 5 or more rounding up; the digits after it never decide.
+// Requires kept <= 18; a kept of 0 or less leaves only that rounding, and the
+// result may carry to 10^kept.
+std::uint64_t roundStageTo(StageDigits stage, int kept) {
+  assert(kept <= kStageDigits);
+  if (kept == kStageDigits) return stage.digits;
+  if (kept < 0) return 0;  // the deciding digit is a leading zero
+  const std::uint64_t cut = powerOfTen(kStageDigits - kept);
+  const std::uint64_t decider = stage.digits / (cut / 10) % 10;
+  return stage.digits / cut + (decider >= 5 ? 1 : 0);
+}
+
 // Step 2: the 15 significant digits without trailing zeros, and the exponent
-// after the cut. The 16th digit alone decides: digits 17 and 18 never do.
+// after the cut.
 std::string cutToSignificant(StageDigits stage, int& exponent) {
-  std::uint64_t kept = stage.digits / 1000;  // 15 digits: 10^14 <= kept < 10^15
-  const auto sixteenth = (stage.digits / 100) % 10;
+  std::uint64_t kept = roundStageTo(stage, kSignificantDigits);  // 10^14 <= kept <= 10^15
   exponent = stage.exponent;
-  if (sixteenth >= 5 && ++kept == kCutHigh) {  // carried out of the first digit
+  if (kept == kCutHigh) {  // carried out of the first digit
     kept = kCutHigh / 10;
     ++exponent;
   }
@@ -101,24 +122,6 @@ std::string specialValue(long double value) {
   return {};
 }
 
-// Adds one to a string of decimal digits, carrying through nines.
-void incrementDigits(std::string& digits) {
-  for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
-    if (*it != '9') {
-      ++*it;
-      return;
-    }
-    *it = '0';
-  }
-  digits.insert(digits.begin(), '1');
-}
-
-// The digit at 1-based position i of 0.d1d2...d18, zero outside them.
-char stageDigitAt(const std::string& stage, int position) {
-  if (position < 1 || position > static_cast<int>(stage.size())) return '0';
-  return stage[static_cast<std::size_t>(position - 1)];
-}
-
 }  // namespace
 
 std::string formatInteger(std::int32_t value) {
@@ -153,27 +156,26 @@ std::string formatTwoDecimals(long double value) {
   if (magnitude == 0) return sign + "0.00";
 
   const StageDigits stage = roundToStage(magnitude);
-  const std::string stageText = std::to_string(stage.digits);
   if (magnitude >= std::ldexp(1.0L, kTwoDecimalsScientificBits)) {
     // No rate comes near; a readable shape rather than a 37-digit integer.
-    std::string digits = stageText.substr(0, 3);
+    std::uint64_t shown = roundStageTo(stage, kTwoDecimalsShownDigits);
     int exponent = stage.exponent;
-    if (stageDigitAt(stageText, 4) >= '5') incrementDigits(digits);
-    if (digits.size() > 3) {
-      digits.pop_back();
+    if (shown == powerOfTen(kTwoDecimalsShownDigits)) {
+      shown /= 10;
       ++exponent;
     }
+    const std::string digits = std::to_string(shown);
     return sign + digits.substr(0, 1) + "." + digits.substr(1) + "E" + formatInteger(exponent - 1);
   }
 
-  // Whole part and two decimals as one digit string, rounded by the third
-  // decimal alone.
-  std::string hundredths;
-  for (int position = std::min(stage.exponent, 1); position <= stage.exponent + 2; ++position) {
-    hundredths += stageDigitAt(stageText, position);
-  }
-  if (stageDigitAt(stageText, stage.exponent + 3) >= '5') incrementDigits(hundredths);
-  hundredths.erase(0, std::min(hundredths.find_first_not_of('0'), hundredths.size() - 3));
+  // Whole part and two decimals as one integer of hundredths, rounded by the
+  // third decimal alone. Beyond 18 digits the stage has only zeros to add.
+  const int kept = stage.exponent + 2;
+  std::string hundredths =
+      kept <= kStageDigits ? std::to_string(roundStageTo(stage, kept))
+                           : std::to_string(stage.digits) +
+                                 std::string(static_cast<std::size_t>(kept - kStageDigits), '0');
+  if (hundredths.size() < 3) hundredths.insert(0, 3 - hundredths.size(), '0');
   // Width 2 is never padded: the shortest text, "0.00", is already longer.
   return sign + hundredths.substr(0, hundredths.size() - 2) + "." +
          hundredths.substr(hundredths.size() - 2);
