@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <memory>
 
+#include "accessibility.h"
 #include "locale_settings.h"
 #include "main.h"
 #include "user_locale.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   locale.utf8 = true;
 
   QApplication application(argc, argv);
+  ui::installAccessibleInterfaces();
 
   const auto form = std::make_unique<TForm1>();
   Form1 = form.get();

@@ -1,6 +1,7 @@
 // The window layer on its own: error box and title rules, dispatch, the
 // counting timer, the label and the input box.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -15,11 +16,14 @@
 #include <thread>
 #include <vector>
 
+#include "accessibility.h"
 #include "application.h"
 #include "dispatch.h"
 #include "edit.h"
 #include "error_box.h"
 #include "fake_clock.h"
+#include "fonts.h"
+#include "form.h"
 #include "layout_scale.h"
 #include "message_box_catcher.h"
 #include "static_text.h"
@@ -95,6 +99,8 @@ class LayerTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
+
   void errorBoxText_data();
   void errorBoxText();
   void applicationTitle_data();
@@ -123,7 +129,14 @@ class LayerTest : public QObject {
   void editSelectsAllOnKeyboardFocus_data();
   void editSelectsAllOnKeyboardFocus();
   void editIgnoresEnter();
+
+  void windowIsAWindowToScreenReaders();
+  void labelReadsItsCaptionToScreenReaders();
 };
+
+void LayerTest::initTestCase() {
+  ui::installAccessibleInterfaces();
+}
 
 void LayerTest::errorBoxText_data() {
   QTest::addColumn<QByteArray>("message");
@@ -434,6 +447,35 @@ void LayerTest::editIgnoresEnter() {
   QCOMPARE(edit->text(), std::string("ab"));
   QCOMPARE(recorder.ticksAtChange.size(), size_t(2));
   QCOMPARE(returns.count(), 0);
+}
+
+void LayerTest::windowIsAWindowToScreenReaders() {
+  ui::Form form(ui::sansSerifFont("MS Sans Serif", 11));
+  form.setWindowTitle("Write");
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&form);
+  QVERIFY(window != nullptr);
+  QCOMPARE(window->role(), QAccessible::Window);
+  QCOMPARE(window->text(QAccessible::Name), "Write");
+}
+
+void LayerTest::labelReadsItsCaptionToScreenReaders() {
+  QWidget window;
+  auto* label = new ui::StaticText(&window);
+  // Mnemonics are only drawn: the text to type keeps every "&". Cyrillic
+  // takes two bytes a letter but one offset, as in every Qt text interface.
+  label->setCaption("Жук && ж&ук");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::StaticText);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), 11);
+  QCOMPARE(text->text(0, text->characterCount()), QString("Жук && ж&ук"));
+  QCOMPARE(text->text(4, 6), QString("&&"));
+  QCOMPARE(accessible->text(QAccessible::Value), QString("Жук && ж&ук"));
+  // A new sample is what a screen reader reads from then on.
+  label->setCaption("next");
+  QCOMPARE(text->text(0, text->characterCount()), QString("next"));
 }
 
 QTEST_MAIN(LayerTest)
