@@ -5,8 +5,10 @@
 #                          and exports WAYLAND_DISPLAY and SWAYSOCK for the
 #                          clients; as root it hands <folder> to nobody first
 #   "${sway_user[@]}" cmd  runs cmd as the account that runs sway
-#   sway_view <title>      "focused x y width height" of the window of that
-#                          title, its client area on the output; empty if none
+#   sway_view <title>      "focused x y width height frame" of the window of
+#                          that title: its client area on the output, then its
+#                          frame with sway's title bar as "x,y widthxheight";
+#                          empty if there is none
 #   sway_type <args>       wtype with these arguments, Shift_L tapped first
 #   stop_sway
 
@@ -62,9 +64,11 @@ def views(node):
         yield from views(child)
 for view in views(json.load(sys.stdin)):
     if view.get("name") == sys.argv[1]:
-        box, client = view["rect"], view["window_rect"]
+        box, client, title = view["rect"], view["window_rect"], view["deco_rect"]
         print(str(view["focused"]).lower(), box["x"] + client["x"], box["y"] + client["y"],
-              client["width"], client["height"])
+              client["width"], client["height"],
+              "%d,%d %dx%d" % (box["x"], box["y"] - title["height"], box["width"],
+                               box["height"] + title["height"]))
         break
 ' "$1"
 }

@@ -58,8 +58,7 @@ find_window() {
   [ -n "$window" ]
 }
 wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
-# sway_view prints: focused x y width height, the client area on the output.
-read -r _ x y width height <<<"$window"
+read -r _ x y width height _ <<<"$window"
 [ "$width $height" = "584 418" ] || fail "client size ${width}x$height"
 is_focused() { [ "$(sway_view "$1" | cut -d' ' -f1)" = true ]; }
 wait_until 10 is_focused Write || fail "the window took no focus"
