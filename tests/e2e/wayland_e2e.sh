@@ -13,7 +13,8 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/headless_sway.sh"
 
-tmp=$(mktemp -d)
+# In /tmp, which every account can reach, whatever TMPDIR says.
+tmp=$(mktemp -d /tmp/typetrial-wayland.XXXXXX)
 app=
 cleanup() {
   set +e  # every step runs, so no compositor is left behind
