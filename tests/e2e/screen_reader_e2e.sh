@@ -17,8 +17,12 @@ trap cleanup EXIT
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
+# Its number is whole once the line ends; the server is up once it answers.
+x_ready() {
+  [ "$(wc -l <"$tmp/display")" -ge 1 ] && xdpyinfo -display ":$(head -n1 "$tmp/display")" >/dev/null 2>&1
+}
 deadline=$((SECONDS + 20))
-until [ -s "$tmp/display" ]; do
+until x_ready; do
   [ "$SECONDS" -lt "$deadline" ] || { echo "FAIL: Xvfb did not start: $(cat "$tmp/xvfb.log")" >&2; exit 1; }
   sleep 0.05
 done
