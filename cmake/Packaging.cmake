@@ -27,6 +27,8 @@ add_custom_target(typetrial_manual ALL DEPENDS ${_typetrial_man}.gz)
 install(FILES ${_typetrial_man}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples)
+# The licence, where Debian looks for it: a machine-readable copyright file.
+install(FILES ${_typetrial_data}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME typetrial)
@@ -50,4 +52,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # to, and Qt's platform plugins, without which no window can open (the
 # Qt libraries only recommend them).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins")
+# Qt's Wayland plugin makes the window a native Wayland client; without it
+# the program still runs through XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

@@ -29,7 +29,7 @@ done
 wanted() { [[ ",$parts," == *",$1,"* ]]; }
 say() { echo "bench: $*" >&2; }
 
-scripts/setup.sh
+scripts/setup.sh test
 # The peer typing tutor is only run, never built against, so it stays here.
 if ! dpkg-query -W -f='${Status}' klavaro 2>/dev/null | grep -q 'install ok installed'; then
   sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)

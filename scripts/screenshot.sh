@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Takes docs/screenshot.png: the window with a few results in its list, on a
-# private Xvfb display, typed by xdotool.
-#   scripts/screenshot.sh              builds typetrial in build/screenshot first
-#   scripts/screenshot.sh <build-dir>  uses the typetrial built there
-# Needs xvfb, xdotool, x11-utils and imagemagick (for import).
+# private Xvfb display, typed by xdotool; with --wayland, takes
+# docs/screenshot-wayland.png on a private headless sway, typed by wtype.
+#   scripts/screenshot.sh [--wayland]              builds typetrial in build/screenshot first
+#   scripts/screenshot.sh [--wayland] <build-dir>  uses the typetrial built there
+# Needs xvfb, xdotool, x11-utils and imagemagick (for import); for Wayland
+# sway, wtype and grim.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+wayland=false
+if [ "${1:-}" = --wayland ]; then wayland=true; shift; fi
 out=$root/docs/screenshot.png
+$wayland && out=$root/docs/screenshot-wayland.png
 sample_dir=$root/examples/english
 trials=4
 
-for tool in Xvfb xdotool xdpyinfo import; do
+tools=(Xvfb xdotool xdpyinfo import)
+$wayland && tools=(sway wtype grim swaymsg)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found" >&2; exit 1; }
 done
 
@@ -36,14 +43,49 @@ wait_for() {
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/typetrial-screenshot.XXXXXX")
 xvfb_pid='' app_pid=''
+source "$root/tests/e2e/headless_sway.sh"
 cleanup() {
   # A process ended by the signal makes wait fail; that must not stop the rest.
   set +e
   if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
+  stop_sway
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The program reads file.txt from its working directory; a scratch HOME keeps
+# the user's own best-result log out of it, and C.UTF-8 gives "." in times.
+cp "$sample_dir/file.txt" "$work/"
+mkdir "$work/home"
+sample=$(head -n1 "$work/file.txt")
+
+if $wayland; then
+  # The account that runs sway may not reach the build folder.
+  cp "$program" "$work/typetrial"
+  start_sway "$work" || { cat "$work/sway.log" >&2; echo "screenshot: sway did not start" >&2; exit 1; }
+  (cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 exec env -u DISPLAY -u QT_QPA_PLATFORM \
+    "${sway_user[@]}" "$work/typetrial") >"$work/program.log" 2>&1 &
+  app_pid=$!
+  deadline=$((SECONDS + 20))
+  until view=$(sway_view Write) && [ -n "$view" ] && [ "${view%% *}" = true ]; do
+    if ! kill -0 "$app_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
+      cat "$work/program.log" >&2
+      echo "screenshot: the window \"Write\" did not show" >&2
+      exit 1
+    fi
+    sleep 0.1
+  done
+  for i in $(seq 1 "$trials"); do
+    sway_type -d $((215 - 25 * i)) -- "$sample"
+  done
+  sleep 0.5
+  mkdir -p "$(dirname "$out")"
+  # The frame too: on Wayland sway draws the title bar, not the X11 server.
+  grim -g "$(sway_view Write | cut -d' ' -f6-)" "$out"
+  echo "screenshot: wrote $out"
+  exit 0
+fi
 
 # A display number no other server holds, nor a stale lock of one.
 display=''
@@ -56,10 +98,6 @@ xvfb_pid=$!
 export DISPLAY=$display
 wait_for 10 xdpyinfo || { cat "$work/xvfb.log" >&2; echo "screenshot: Xvfb did not start" >&2; exit 1; }
 
-# The program reads file.txt from its working directory; a scratch HOME keeps
-# the user's own best-result log out of it, and C.UTF-8 gives "." in times.
-cp "$sample_dir/file.txt" "$work/"
-mkdir "$work/home"
 (cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program") \
   >"$work/program.log" 2>&1 &
 app_pid=$!
@@ -78,7 +116,6 @@ xdotool windowfocus --sync "$window"
 
 # A person's pace (xdotool waits half the delay per key), a little faster with
 # each trial, so the rows differ as a real session's would.
-sample=$(head -n1 "$work/file.txt")
 for i in $(seq 1 "$trials"); do
   xdotool type --delay $((430 - 50 * i)) -- "$sample"
 done

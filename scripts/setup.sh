@@ -1,22 +1,47 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages typetrial needs to build and test, only
-# those that are missing; quiet when everything is there.
+# Installs the Debian 12 packages typetrial needs, only those that are
+# missing; quiet when everything is there.
 set -euo pipefail
 
-packages=(
-  # build
-  cmake g++ make qt6-base-dev libgtest-dev libbenchmark-dev
+# setup.sh [run|package|test]: run installs what building and running needs,
+# package adds the Debian package tools, test (the default) adds everything
+# the tests use.
+mode=${1:-test}
+
+run_packages=(
+  # build: compiler, CMake, Qt
+  cmake g++ make qt6-base-dev
+  # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
+  qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+)
+package_packages=(
+  # cpack's DEB generator reads the program's library needs through these
+  dpkg-dev file
+)
+test_packages=(
+  # unit tests and benchmarks
+  libgtest-dev libbenchmark-dev
   # benchmark driver: typing through XTest, watching paints
   libx11-dev libxtst-dev libxdamage-dev
-  # tests: a real X server, typing into it, fonts
-  xvfb xdotool x11-utils fonts-dejavu-core
+  # tests: a real X server, typing into it
+  xvfb xdotool x11-utils
+  # tests: a headless Wayland compositor, typing into it and screenshots of it
+  sway wtype grim
+  # tests: a private D-Bus session and what a screen reader sees through AT-SPI
+  dbus-daemon at-spi2-core python3 python3-pyatspi
   # tests: window screenshots compared by the end-to-end tests
   imagemagick
   # tests: the locale sources and character maps localedef builds test locales from
   locales
-  # packaging checks: validators, manual page lint, the Debian package tools
-  desktop-file-utils appstream mandoc dpkg-dev file
+  # packaging checks: validators, manual page lint
+  desktop-file-utils appstream mandoc
 )
+case $mode in
+  run) packages=("${run_packages[@]}") ;;
+  package) packages=("${run_packages[@]}" "${package_packages[@]}") ;;
+  test) packages=("${run_packages[@]}" "${package_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "setup: unknown set '$mode' (run, package or test)" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

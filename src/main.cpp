@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "os/user_locale.h"
+#include "ui/accessibility.h"
 #include "write_window.h"
 
 int main(int argc, char* argv[]) {
@@ -8,6 +9,7 @@ int main(int argc, char* argv[]) {
   const char decimalSeparator = os::localeDecimalSeparator();
 
   QApplication app(argc, argv);
+  ui::installAccessibleInterfaces();
   WriteWindow window(decimalSeparator);
   window.loadSample();
   window.show();

@@ -41,6 +41,10 @@ for need in libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins; do
   grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 
+# A native Wayland window needs Qt's Wayland plugin, which no library pulls in.
+recommends=$(field Recommends)
+grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+
 if [ "$failed" -ne 0 ]; then exit 1; fi
 
 if ! command -v apt-get >/dev/null; then

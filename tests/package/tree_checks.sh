@@ -3,6 +3,30 @@
 
 fail() { echo "FAIL: $*"; failed=1; }
 
+_tree_checks_source=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# check_copyright <file>: a machine-readable Debian copyright file that puts
+# everything under the MIT licence of LICENSE, with that licence's text.
+check_copyright() {
+  local copyright=$1
+  [ "$(head -n1 "$copyright")" = "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/" ] ||
+    fail "copyright is not in the machine-readable format: $(head -n1 "$copyright")"
+  # The paragraph for all files, and every licence it and the others name
+  # spelt out in a paragraph or inline.
+  awk -v RS= '/(^|\n)Files: \*\n/ && /\nLicense: MIT(\n|$)/ { found = 1 } END { exit !found }' "$copyright" ||
+    fail "copyright has no 'Files: *' paragraph under License: MIT"
+  local name
+  for name in $(sed -n 's/^License: *//p' "$copyright" | sort -u); do
+    awk -v RS= -v n="$name" '{ if (index($0, "License: " n "\n ") > 0) found = 1 } END { exit !found }' \
+      "$copyright" || fail "copyright names licence $name without its text"
+  done
+  # The MIT text as LICENSE has it, indented and with "." for blank lines.
+  local ours theirs
+  ours=$(sed -n '/^Permission is hereby granted/,$p' "$_tree_checks_source/LICENSE")
+  theirs=$(awk -v RS= '/^License: MIT\n/' "$copyright" | sed -e '1d' -e 's/^ //' -e 's/^\.$//')
+  [ "$ours" = "$theirs" ] || fail "copyright's MIT text differs from LICENSE: $(diff <(echo "$ours") <(echo "$theirs"))"
+}
+
 check_tree() {
   local root=$1 layout=$2 version=$3
   local app=io.github.typetrial.typetrial
@@ -37,10 +61,19 @@ check_tree() {
   release=$(grep -o -m1 '<release version="[^"]*"' "$metainfo" | cut -d'"' -f2 || true)
   [ "$release" = "$version" ] || fail "metainfo's newest release is '$release', not $version"
 
+  grep -qF '<project_license>MIT</project_license>' "$metainfo" || fail "metainfo's project_license is not MIT"
+  grep -qF '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" ||
+    fail "metainfo's metadata_license is not CC0-1.0"
+  check_copyright "$root/share/doc/typetrial/copyright"
+
   local mime
   mime=$(file -b --mime-type "$root/share/icons/hicolor/scalable/apps/$app.svg")
   [ "$mime" = image/svg+xml ] || fail "icon is $mime, not SVG"
   gzip -t "$root/share/man/man1/typetrial.1.gz" || fail "manual page is not a valid gzip file"
+  # The footer names this program and its version, not the system it was built on.
+  local os
+  os=$(zcat "$root/share/man/man1/typetrial.1.gz" | sed -n 's/^\.Os //p')
+  [ "$os" = "typetrial $version" ] || fail "manual page's .Os is '$os', not 'typetrial $version'"
 
   # A sample is its file's first line, so an example must be that one line,
   # in UTF-8, with no CR that the comparison would not see typed.

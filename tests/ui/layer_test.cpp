@@ -1,11 +1,13 @@
 // The window layer on its own: error box and title rules, dispatch, the
 // counting timer, the label and the input box.
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +19,7 @@
 
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "ui/accessibility.h"
 #include "ui/application.h"
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
@@ -94,6 +97,7 @@ class LayerTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void errorBoxText_data();
   void errorBoxText();
   void applicationTitle_data();
@@ -120,7 +124,14 @@ class LayerTest : public QObject {
   void inputSelectsAllOnKeyboardFocus_data();
   void inputSelectsAllOnKeyboardFocus();
   void inputIgnoresEnter();
+
+  void windowIsAWindowToScreenReaders();
+  void labelReadsItsSampleToScreenReaders();
 };
+
+void LayerTest::initTestCase() {
+  ui::installAccessibleInterfaces();
+}
 
 void LayerTest::errorBoxText_data() {
   QTest::addColumn<QByteArray>("message");
@@ -406,6 +417,39 @@ void LayerTest::inputIgnoresEnter() {
   QCOMPARE(input->text(), QString("ab"));
   QCOMPARE(changes.count(), 0);
   QCOMPARE(returns.count(), 0);
+}
+
+void LayerTest::windowIsAWindowToScreenReaders() {
+  QWidget window(nullptr, Qt::Dialog);
+  window.setWindowTitle("Write");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::Window);
+  QCOMPARE(accessible->text(QAccessible::Name), "Write");
+  // Qt's own widgets keep what Qt says of them, also while still without a
+  // parent, as a dialog's label is when it is made.
+  QLabel orphan("text");
+  QCOMPARE(QAccessible::queryAccessibleInterface(&orphan)->role(), QAccessible::StaticText);
+}
+
+void LayerTest::labelReadsItsSampleToScreenReaders() {
+  QWidget window;
+  auto* label = new ui::SampleLabel(&window);
+  // Mnemonics are only drawn: the text to type keeps every "&". Cyrillic
+  // takes two bytes a letter but one offset, as in every Qt text interface.
+  label->setText("Жук && ж&ук");
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+  QVERIFY(accessible != nullptr);
+  QCOMPARE(accessible->role(), QAccessible::StaticText);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  QVERIFY(text != nullptr);
+  QCOMPARE(text->characterCount(), 11);
+  QCOMPARE(text->text(0, text->characterCount()), QString("Жук && ж&ук"));
+  QCOMPARE(text->text(4, 6), QString("&&"));
+  QCOMPARE(accessible->text(QAccessible::Value), QString("Жук && ж&ук"));
+  // A new sample is what a screen reader reads from then on.
+  label->setText("next");
+  QCOMPARE(text->text(0, text->characterCount()), QString("next"));
 }
 
 QTEST_MAIN(LayerTest)

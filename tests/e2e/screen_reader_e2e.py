@@ -1,0 +1,231 @@
+#!/usr/bin/python3
+"""What a screen reader finds in the running program, through AT-SPI.
+
+Run by screen_reader_e2e.sh, inside an X server and a D-Bus session of the
+test's own; the session brings up the accessibility bus on first use. This
+starts the program, types a trial with xdotool and reads, as an assistive
+tool would:
+the window "Write", the label with the sample, the input with its content,
+the results table with its headers and cells, the closing message, and the
+error box of a start without file.txt.
+
+    screen_reader_e2e.py <typetrial> <wm_close> <scratch folder>
+"""
+
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+SAMPLE = "Fish & chips, typed."
+TITLES = ["Character count", "Time  (chars per second)"]
+WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
+BOX_ROLES = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT}
+NUMBER = r"[0-9]+(?:\.[0-9]+)?"
+
+
+class Failure(Exception):
+    pass
+
+
+def wait_until(what, seconds, probe):
+    """Polls probe until it returns something true, and returns that."""
+    deadline = time.monotonic() + seconds
+    while True:
+        try:
+            found = probe()
+        except Failure:
+            raise
+        except Exception:  # an object that went away while being read
+            found = None
+        if found:
+            return found
+        if time.monotonic() > deadline:
+            raise Failure("timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def children(node):
+    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
+
+
+def descendants(node):
+    for child in children(node):
+        yield child
+        yield from descendants(child)
+
+
+def text_of(node):
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
+class Program:
+    """typetrial on the test's X server, in a folder of its own."""
+
+    def __init__(self, program, folder, home):
+        env = dict(os.environ, HOME=home, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self.process = subprocess.Popen([program], cwd=folder, env=env,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+
+    def application(self):
+        """The program's root in the AT-SPI tree, found by its process id."""
+        def find():
+            if self.process.poll() is not None:
+                raise Failure("the program ended: " + self.output())
+            desktop = pyatspi.Registry.getDesktop(0)
+            for app in children(desktop):
+                if app.get_process_id() == self.process.pid:
+                    return app
+        return wait_until("the program on the accessibility bus", 30, find)
+
+    def top_level(self, what, roles, name):
+        def find():
+            for node in children(self.application()):
+                if node.getRole() in roles and node.name == name:
+                    return node
+        return wait_until(what, 20, find)
+
+    def output(self):
+        self.process.kill()
+        return self.process.communicate()[0].decode(errors="replace")
+
+    def wait_exit(self):
+        try:
+            status = self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program did not end: " + self.output())
+        if status != 0:
+            raise Failure("the program exited with %d: %s" % (status, self.output()))
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+
+
+def the_one(window, role):
+    found = [n for n in descendants(window) if n.getRole() == role]
+    if len(found) != 1:
+        raise Failure("expected one %s in the window, found %d" % (role, len(found)))
+    return found[0]
+
+
+def check_box(box, message_pattern):
+    """A message box reads its message through a label; returns the message.
+    Waits for it: a box is announced before its children are."""
+    def labels():
+        return [n.name for n in descendants(box) if n.getRole() == pyatspi.ROLE_LABEL]
+
+    def find():
+        return next((text for text in labels() if re.fullmatch(message_pattern, text)), None)
+    try:
+        return wait_until("the box's message", 10, find)
+    except Failure:
+        raise Failure("box %r reads %r, not /%s/" % (box.name, labels(), message_pattern))
+
+
+def press_ok(box):
+    buttons = [n for n in descendants(box)
+               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
+    if len(buttons) != 1:
+        raise Failure("box %r has %d OK buttons" % (box.name, len(buttons)))
+    action = buttons[0].queryAction()
+    action.doAction(0)  # its one action, press
+
+
+def cell(table, row, column):
+    return table.queryTable().getAccessibleAt(row, column).name
+
+
+def trial_and_close(program, wm_close, folder, home):
+    app = Program(program, folder, home)
+    try:
+        window = app.top_level("the window Write", WINDOW_ROLES, "Write")
+        label = the_one(window, pyatspi.ROLE_LABEL)
+        if text_of(label) != SAMPLE:
+            raise Failure("label reads %r, not the sample %r" % (text_of(label), SAMPLE))
+        edit = the_one(window, pyatspi.ROLE_TEXT)
+        edit.queryEditableText()  # raises unless the input is editable text
+        if not edit.getState().contains(pyatspi.STATE_EDITABLE):
+            raise Failure("the input is not in the editable state")
+        if text_of(edit) != "":
+            raise Failure("the input starts with %r" % text_of(edit))
+        results = the_one(window, pyatspi.ROLE_TABLE)
+        table = results.queryTable()
+        titles = [table.getColumnHeader(c).name for c in range(table.nColumns)]
+        if titles != TITLES:
+            raise Failure("column headers %r, not %r" % (titles, TITLES))
+        if [cell(results, 0, c) for c in range(2)] != ["", ""]:
+            raise Failure("the list does not start with a blank row")
+
+        # Typed as a person would, so the clock runs; then half a second try.
+        x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
+                                           text=True).split()[0]
+        subprocess.check_call(["xdotool", "windowfocus", "--sync", x_window])
+        subprocess.check_call(["xdotool", "type", "--delay", "30", SAMPLE])
+        count = str(len(SAMPLE))
+        wait_until("the result row", 10, lambda: cell(results, 0, 0) == count)
+        value = cell(results, 0, 1)
+        row = re.fullmatch(r"(%s) \( (%s) \)" % (NUMBER, NUMBER), value)
+        if not row:
+            raise Failure("result value cell reads %r" % value)
+        wait_until("the input cleared after the trial", 10, lambda: text_of(edit) == "")
+        subprocess.check_call(["xdotool", "type", "--delay", "30", "Fish &"])
+        wait_until("the input's content", 10, lambda: text_of(edit) == "Fish &")
+        # The reader sees the same window after the trial, not a stale copy.
+        if text_of(label) != SAMPLE or cell(results, 0, 0) != count:
+            raise Failure("after the trial the label or the list reads differently")
+
+        subprocess.check_call([wm_close, x_window])
+        box = app.top_level("the closing message", BOX_ROLES, "typetrial")
+        time_text = re.escape(row.group(1))
+        check_box(box, r"%s characters in %s seconds\(%s cps\)" % (count, time_text, NUMBER))
+        press_ok(box)
+        app.wait_exit()
+    finally:
+        app.stop()
+
+
+def error_box_at_start(program, wm_close, folder, home):
+    app = Program(program, folder, home)
+    try:
+        box = app.top_level("the error box", BOX_ROLES, "typetrial")
+        check_box(box, re.escape("File not found."))
+        press_ok(box)
+        window = app.top_level("the window Write", WINDOW_ROLES, "Write")
+        label = the_one(window, pyatspi.ROLE_LABEL)
+        wait_until("the design caption", 10, lambda: text_of(label) == "Sample text")
+        x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
+                                           text=True).split()[0]
+        subprocess.check_call([wm_close, x_window])
+        box = app.top_level("the closing message", BOX_ROLES, "typetrial")
+        check_box(box, re.escape("11 characters in 0 seconds(0 cps)"))
+        press_ok(box)
+        app.wait_exit()
+    finally:
+        app.stop()
+
+
+def main():
+    program, wm_close, tmp = (os.path.realpath(p) for p in sys.argv[1:4])
+    home, work, empty = (os.path.join(tmp, name) for name in ("home", "work", "empty"))
+    for folder in (home, work, empty):
+        os.mkdir(folder)
+    with open(os.path.join(work, "file.txt"), "w", encoding="utf-8") as sample:
+        sample.write(SAMPLE + "\n")
+    trial_and_close(program, wm_close, work, home)
+    error_box_at_start(program, wm_close, empty, home)
+    print("PASS: window, label, input, results, closing message and error box read over AT-SPI")
+
+
+if __name__ == "__main__":
+    try:
+        main()
+    except Failure as failure:
+        print("FAIL:", failure, file=sys.stderr)
+        sys.exit(1)

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The built program as a native Wayland client, on a headless sway of its
+# own: the window "Write" maps with its 584 x 418 client and takes the focus;
+# typing the sample with wtype adds a result row; asking the window to close
+# shows the best result, and accepting it appends one line to ~/best.txt and
+# ends the program. Where the window goes is the compositor's choice, so only
+# its size is checked.
+#   wayland_e2e.sh <typetrial>
+#
+# sway refuses to run as root, so as root the compositor and the program run
+# as nobody, in folders that the test hands over to that account.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/headless_sway.sh"
+
+# In /tmp, which every account can reach, whatever TMPDIR says.
+tmp=$(mktemp -d /tmp/typetrial-wayland.XXXXXX)
+app=
+cleanup() {
+  set +e  # every step runs, so no compositor is left behind
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  stop_sway
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_until <seconds> <command...>: polls the command until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+sample='Sample text, typed.'
+mkdir "$tmp/work" "$tmp/home" "$tmp/bin"
+# The account that runs the program may not reach the build folder.
+cp "$1" "$tmp/bin/typetrial"
+printf '%s\r\nsecond line\r\n' "$sample" >"$tmp/work/file.txt"
+: >"$tmp/home/best.txt"
+start_sway "$tmp" || fail "sway did not start: $(cat "$tmp/sway.log")"
+
+# No X display to fall back to: the window can only come up on Wayland.
+(cd "$tmp/work" && HOME="$tmp/home" exec env -u DISPLAY -u QT_QPA_PLATFORM \
+  "${sway_user[@]}" "$tmp/bin/typetrial") >"$tmp/program.log" 2>&1 &
+app=$!
+
+window=
+find_window() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
+  window=$(sway_view Write)
+  [ -n "$window" ]
+}
+wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
+read -r _ x y width height _ <<<"$window"
+[ "$width $height" = "584 418" ] || fail "client size ${width}x$height"
+is_focused() { [ "$(sway_view "$1" | cut -d' ' -f1)" = true ]; }
+wait_until 10 is_focused Write || fail "the window took no focus"
+
+# The results list, as the window draws it.
+list() {
+  grim -g "$((x + 16)),$((y + 216)) 553x193" "$1"
+}
+list_changed() {
+  list "$tmp/after.png"
+  local differing
+  differing=$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1) || true
+  [ "${differing%% *}" != 0 ]
+}
+list "$tmp/before.png"
+started=$(date +%s%N)
+sway_type -d 30 -- "$sample"
+wait_until 10 list_changed || fail "typing the sample added no result row"
+span_ms=$((($(date +%s%N) - started) / 1000000))
+kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
+
+# What a user's close button does: the compositor asks the window to close.
+swaymsg '[app_id="typetrial"] kill' >/dev/null || fail "swaymsg could not ask the window to close"
+find_message() { [ -n "$(sway_view typetrial)" ]; }
+wait_until 10 find_message || fail "closing showed no message"
+wait_until 10 is_focused typetrial || fail "the message took no focus"
+sway_type -k Return
+exited() { ! kill -0 "$app" 2>/dev/null; }
+wait_until 10 exited || fail "closing the window did not end the program"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
+# One line of the exact shape, its time no longer than the typing took.
+line_shape=$'^19 characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
+[ "$(wc -l <"$tmp/home/best.txt")" -eq 1 ] || fail "log: $(od -c "$tmp/home/best.txt")"
+grep -Eq "$line_shape" "$tmp/home/best.txt" || fail "log line: $(od -c "$tmp/home/best.txt")"
+seconds=$(sed -E 's/.* in ([0-9.]+) seconds.*/\1/' "$tmp/home/best.txt")
+awk -v t="$seconds" -v span="$span_ms" 'BEGIN { exit !(t > 0 && t * 1000 <= span + 10) }' ||
+  fail "reported $seconds s, but the typing took $span_ms ms"
+echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt"), typed in $span_ms ms, window at $x,$y"
