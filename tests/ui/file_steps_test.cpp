@@ -146,32 +146,44 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QByteArray>("sample");
   QTest::addColumn<int>("characters");
+  // Told once at start when no key types the sample; empty for none.
+  QTest::addColumn<QString>("note");
   QTest::newRow("CR LF, then a second line")
-      << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << 11;
-  QTest::newRow("lone CR inside the line") << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4;
-  QTest::newRow("Ctrl-Z ends the line") << QByteArray("text\x1Amore\n") << QByteArray("text") << 4;
-  QTest::newRow("NUL cuts the sample") << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2;
-  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0;
-  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0;
-  QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4;
+      << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << 11 << QString();
+  QTest::newRow("lone CR inside the line") << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4 << QString();
+  QTest::newRow("Ctrl-Z ends the line") << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
+  QTest::newRow("NUL cuts the sample") << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
+  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << QString();
+  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << QString();
+  QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4 << QString();
   QTest::newRow("no byte-order mark handling")
-      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3;
+      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3 << QString();
   QTest::newRow("Cyrillic counted in characters")
-      << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12;
+      << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12 << QString();
   QTest::newRow("bytes that are not UTF-8 pass unchanged")
-      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF") << 6;
+      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF") << 6
+      << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
+         "characters in all). No key types it, so no trial can be completed; the sample is "
+         "used as it is.";
   const QByteArray longLine(4 * 1024 * 1024, 'x');
-  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size());
+  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size()) << QString();
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
   QFETCH(QByteArray, file);
   QFETCH(QByteArray, sample);
   QFETCH(int, characters);
+  QFETCH(QString, note);
   writeFile(inWork("file.txt"), file);
   WriteWindow window('.');
   window.loadSample();
-  QVERIFY(answerer_->shown.isEmpty());
+  if (note.isEmpty()) {
+    QVERIFY(answerer_->shown.isEmpty());
+  } else {
+    QCOMPARE(answerer_->shown.size(), 1);
+    QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
+    QCOMPARE(answerer_->shown[0].text, note);
+  }
   const std::string shown = WindowControls(window).sample->text();
   QCOMPARE(QByteArray::fromStdString(shown), sample);
   QCOMPARE(int(trial::characterCount(shown)), characters);

@@ -113,7 +113,7 @@ class LayerTest : public QObject {
   void timerThatCannotStartCountsAsEnabled();
 
   void labelCutsTextAtNul();
-  void labelDrawsMnemonics();
+  void labelDrawsEveryAmpersand();
   void labelShowsTheStartOfAHugeText();
   void inputTextIsLocalBytes();
   void inputHasNoLengthLimit();
@@ -333,16 +333,21 @@ void LayerTest::labelCutsTextAtNul() {
   QCOMPARE(label.text(), std::string("x&&y&z"));  // every "&" kept
 }
 
-void LayerTest::labelDrawsMnemonics() {
-  // A single "&" is not drawn, so the text takes the width of the plain one;
-  // "&&" draws one "&", which widens it.
+void LayerTest::labelDrawsEveryAmpersand() {
+  // Regression: the label drew "&" as a mnemonic, hiding it and underlining
+  // the next character, so "&Sample" looked like "Sample" and "&&" like "&".
+  // Each "&" now takes a character's room, and nothing is underlined.
+  const auto width = [](const std::pair<int, int>& ink) { return ink.second - ink.first; };
   const auto plain = inkColumns(labelInk("Sample", true));
-  const auto mnemonic = inkColumns(labelInk("&Sample", true));
-  const auto ampersand = inkColumns(labelInk("&&Sample", true));
-  QVERIFY(plain.second > plain.first);
-  QCOMPARE(mnemonic, plain);
-  QVERIFY(ampersand.second - ampersand.first > plain.second - plain.first);
-  QVERIFY(labelInk("&Sample") != labelInk("Sample"));  // the underline
+  const auto one = inkColumns(labelInk("&Sample", true));
+  const auto two = inkColumns(labelInk("&&Sample", true));
+  QVERIFY(width(plain) > 0);
+  QVERIFY(width(one) > width(plain));
+  QVERIFY(width(two) > width(one));
+  const QImage whole = labelInk("&x");
+  const int baseline = QFontMetrics(QFont()).ascent();
+  const QImage below = whole.copy(0, baseline + 1, whole.width(), whole.height() - baseline - 1);
+  QCOMPARE(inkColumns(below).second, -1);  // no underline under the x
 }
 
 void LayerTest::labelShowsTheStartOfAHugeText() {
