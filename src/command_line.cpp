@@ -25,12 +25,15 @@ struct LongOption {
   std::string_view name;
   Option option;
 };
-constexpr std::array<LongOption, 2> kOptions{{{"help", Option::help}, {"version", Option::version}}};
+constexpr std::array<LongOption, 2> kOptions{
+    {{"help", Option::help}, {"version", Option::version}}};
 
 CommandLine usageError(const std::string& problem) {
-  return {CommandLine::Action::usageError, {},
-          std::string(kProgram) + ": " + problem + "\nTry 'typetrial --help' for more information.\n",
-          kUsageErrorStatus};
+  return {
+      CommandLine::Action::usageError,
+      {},
+      std::string(kProgram) + ": " + problem + "\nTry 'typetrial --help' for more information.\n",
+      kUsageErrorStatus};
 }
 
 // One "--name" or "--name=value" argument, name being all or the start of one

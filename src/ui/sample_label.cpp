@@ -1,7 +1,7 @@
 #include "ui/sample_label.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
@@ -47,9 +47,12 @@ void SampleLabel::setText(const std::string& text) {
 void SampleLabel::relayOut() {
   // A tab's gap depends on where the line starts, so a text with one is
   // never centred.
-  fits_ = shown_.size() <= pieceLength() &&
-          fontMetrics().horizontalAdvance(shown_) <= contentsRect().width() &&
-          !shown_.contains(u'\t');
+  fits_ = false;
+  if (shown_.size() <= pieceLength() && !shown_.contains(u'\t')) {
+    QTextLayout layout;
+    layOut(layout, {0, shown_.size(), {}});
+    fits_ = layout.lineAt(0).naturalTextWidth() <= contentsRect().width();
+  }
   follow();
   update();
 }
@@ -57,9 +60,9 @@ void SampleLabel::relayOut() {
 void SampleLabel::setTyped(std::string_view typed) {
   const std::size_t matched = trial::matchedLength(text_, typed);
   // The matched bytes end on a character boundary, so they convert alone.
-  const qsizetype next =
-      matched == text_.size() ? shown_.size()
-                              : fromLocalBytes(std::string_view(text_).substr(0, matched)).size();
+  const qsizetype next = matched == text_.size()
+                             ? shown_.size()
+                             : fromLocalBytes(std::string_view(text_).substr(0, matched)).size();
   const bool wrong = typed.size() > matched;
   if (next == next_ && wrong == wrong_) return;
   next_ = next;
@@ -73,15 +76,18 @@ qsizetype SampleLabel::pieceLength() const {
   return 2 * contentsRect().width() / narrowest + 8;
 }
 
-qsizetype SampleLabel::characterAdvance(qsizetype index) const {
-  if (index >= shown_.size()) return fontMetrics().horizontalAdvance(u' ');
-  if (shown_[index] == u'\t') return kTabSpaces * fontMetrics().horizontalAdvance(u' ');
-  return fontMetrics().horizontalAdvance(shown_[index]);
+qreal SampleLabel::characterAdvance(qsizetype index) const {
+  const QFontMetricsF metrics(font());
+  if (index >= shown_.size()) return metrics.horizontalAdvance(u' ');
+  if (shown_[index] == u'\t') return kTabSpaces * metrics.horizontalAdvance(u' ');
+  return metrics.horizontalAdvance(shown_[index]);
 }
 
-qsizetype SampleLabel::startPlacing(qsizetype index, int leftWidth) const {
+qsizetype SampleLabel::startPlacing(qsizetype index, qreal leftWidth) const {
   qsizetype start = index;
-  for (qsizetype width = 0; start > 0 && width < leftWidth;) width += characterAdvance(--start);
+  for (qreal width = 0; start > 0 && width + characterAdvance(start - 1) <= leftWidth;) {
+    width += characterAdvance(--start);
+  }
   if (start > 0 && shown_[start].isLowSurrogate()) --start;
   return start;
 }
@@ -99,32 +105,34 @@ void SampleLabel::follow() {
     layOut(layout, shown);
     const qsizetype inPiece = next_ - shown.start;
     const qreal x = inPiece <= shown.length ? layout.lineAt(0).cursorToX(int(inPiece)) : width;
-    const bool restFits = layout.lineAt(0).naturalTextWidth() <= width &&
-                          shown.start + shown.length == shown_.size();
-    jump = (!restFits && x + qreal(characterAdvance(next_)) > width - width / kPlacedAt) ||
+    const bool restFits =
+        layout.lineAt(0).naturalTextWidth() <= width && shown.start + shown.length == shown_.size();
+    jump = (!restFits && x + characterAdvance(next_) > width - width / kPlacedAt) ||
            (viewStart_ > 0 && x < width / kNearLeft);
   }
   if (!jump) return;
   // Never further than the start that brings the end of the text to the
-  // right edge: the box stays full.
+  // right edge, so the box stays full; and straight there from close to it,
+  // rather than in a last small step.
   const qsizetype last = startPlacing(shown_.size(), width);
-  viewStart_ = std::min(startPlacing(next_, width / kPlacedAt), last);
+  const qsizetype nearLast = startPlacing(shown_.size(), width + width / kPlacedAt);
+  const qsizetype placing = startPlacing(next_, width / kPlacedAt);
+  viewStart_ = placing >= nearLast ? last : placing;
 }
 
 SampleLabel::Piece SampleLabel::piece() const {
   const QRect box = contentsRect();
-  if (fits_) {
-    const qreal textWidth = fontMetrics().horizontalAdvance(shown_);
-    return {0, shown_.size(), QPointF(box.left() + (box.width() - textWidth) / 2, box.top())};
-  }
+  if (fits_) return {0, shown_.size(), QPointF(box.topLeft())};
   qsizetype length = std::min(pieceLength(), shown_.size() - viewStart_);
   if (length > 0 && shown_[viewStart_ + length - 1].isHighSurrogate()) --length;
   return {viewStart_, length, QPointF(box.topLeft())};
 }
 
 void SampleLabel::layOut(QTextLayout& layout, const Piece& shown) const {
-  QTextOption option(Qt::AlignLeft);
-  option.setWrapMode(QTextOption::NoWrap);
+  // A sample that fits is centred in a line as wide as the box, the way Qt
+  // draws a centred text, so that it looks as it always did.
+  QTextOption option(fits_ ? Qt::AlignHCenter : Qt::AlignLeft);
+  option.setWrapMode(fits_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
   option.setTabStopDistance(kTabSpaces * fontMetrics().horizontalAdvance(u' '));
   layout.setText(shown_.mid(shown.start, shown.length));
   layout.setFont(font());
@@ -132,7 +140,11 @@ void SampleLabel::layOut(QTextLayout& layout, const Piece& shown) const {
   layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
-  line.setNumColumns(int(shown.length) + 1);
+  if (fits_) {
+    line.setLineWidth(contentsRect().width());
+  } else {
+    line.setNumColumns(int(shown.length) + 1);
+  }
   line.setPosition(QPointF(0, 0));
   layout.endLayout();
 }

@@ -62,8 +62,10 @@ class SampleLabel : public QFrame {
   // Moves the view when the next character would leave the part a reader
   // can follow.
   void follow();
-  qsizetype startPlacing(qsizetype index, int leftWidth) const;
-  qsizetype characterAdvance(qsizetype index) const;
+  // The start of the view that puts index at most leftWidth from the left
+  // edge.
+  qsizetype startPlacing(qsizetype index, qreal leftWidth) const;
+  qreal characterAdvance(qsizetype index) const;
   // Characters enough to fill the box, whatever their widths.
   qsizetype pieceLength() const;
 

@@ -44,16 +44,16 @@ TEST(UntypeableNote, NamesTheFirstCharacterNoKeyTypes) {
       {"empty", "", ""},
       {"a tab is typed with Tab", "a\tb", ""},
       {"cyrillic", "\xD0\x81\xD0\xB6", ""},
-      {"latin-1 byte",
-       "caf\xE9",
+      {"latin-1 byte", "caf\xE9",
        "This sample cannot be typed: character 4 is a byte that is not UTF-8 text. No key "
        "types it, so no trial can be completed; the sample is used as it is."},
-      {"escape, counted after a two-byte letter",
-       "\xD0\x96\x1B[0m",
+      {"escape, counted after a two-byte letter", "\xD0\x96\x1B[0m",
        "This sample cannot be typed: character 2 is the control character U+001B. No key "
        "types it, so no trial can be completed; the sample is used as it is."},
       {"several",
-       "\x7F" "a\xC2\x85" "b\xFF",
+       "\x7F"
+       "a\xC2\x85"
+       "b\xFF",
        "This sample cannot be typed: character 1 is the control character U+007F (3 such "
        "characters in all). No key types it, so no trial can be completed; the sample is "
        "used as it is."},

@@ -148,11 +148,14 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::addColumn<int>("characters");
   // Told once at start when no key types the sample; empty for none.
   QTest::addColumn<QString>("note");
-  QTest::newRow("CR LF, then a second line")
-      << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << 11 << QString();
-  QTest::newRow("lone CR inside the line") << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4 << QString();
-  QTest::newRow("Ctrl-Z ends the line") << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
-  QTest::newRow("NUL cuts the sample") << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
+  QTest::newRow("CR LF, then a second line") << QByteArray("Hello world\r\nsecond line\r\n")
+                                             << QByteArray("Hello world") << 11 << QString();
+  QTest::newRow("lone CR inside the line")
+      << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4 << QString();
+  QTest::newRow("Ctrl-Z ends the line")
+      << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
+  QTest::newRow("NUL cuts the sample")
+      << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
   QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << QString();
   QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << QString();
   QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4 << QString();
@@ -166,7 +169,8 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
          "characters in all). No key types it, so no trial can be completed; the sample is "
          "used as it is.";
   const QByteArray longLine(4 * 1024 * 1024, 'x');
-  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size()) << QString();
+  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size())
+                                  << QString();
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
