@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "command_line.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "samples.h"
@@ -43,6 +44,10 @@ class FileStepsTest : public QObject {
   void sampleIsTheFirstLine();
   void sampleErrorsShowBeforeTheWindow_data();
   void sampleErrorsShowBeforeTheWindow();
+
+  void commandLineSample_data();
+  void commandLineSample();
+  void tabInTheSampleIsTyped();
 
   void closeReportsAndLogs_data();
   void closeReportsAndLogs();
@@ -214,6 +219,75 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
   QCOMPARE(answerer_->shown[0].text, error);
   QVERIFY(!window.isVisible());  // shown before the window
   QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
+}
+
+void FileStepsTest::commandLineSample_data() {
+  QTest::addColumn<QStringList>("arguments");
+  // The window's sample, or the error box's text when there is one.
+  QTest::addColumn<QString>("sample");
+  QTest::addColumn<QString>("error");
+  // For a command line that opens no window: the start of its answer and
+  // its exit status.
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("exitStatus");
+  QTest::newRow("none: file.txt") << QStringList() << "from file.txt" << "" << "" << 0;
+  QTest::newRow("a file") << QStringList({"texts/pangram.txt"}) << "from the argument" << ""
+                          << "" << 0;
+  QTest::newRow("a missing file")
+      << QStringList({"texts/absent.txt"}) << "Sample text" << "File not found." << "" << 0;
+  QTest::newRow("a directory")
+      << QStringList({"texts"}) << "Sample text" << "File access denied." << "" << 0;
+  QTest::newRow("--help") << QStringList({"--help"}) << "" << ""
+                          << "Usage: typetrial [FILE]\n" << 0;
+  QTest::newRow("--version") << QStringList({"--version"}) << "" << ""
+                             << "typetrial " TYPETRIAL_VERSION "\nMIT License\n" << 0;
+  QTest::newRow("an unknown option")
+      << QStringList({"--sample=x"}) << "" << ""
+      << "typetrial: unrecognized option '--sample=x'\n" << 2;
+}
+
+void FileStepsTest::commandLineSample() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, sample);
+  QFETCH(QString, error);
+  QFETCH(QString, answer);
+  QFETCH(int, exitStatus);
+  writeFile(inWork("file.txt"), "from file.txt\n");
+  QVERIFY(QDir(work_->path()).mkdir("texts"));
+  writeFile(inWork("texts/pangram.txt"), "from the argument\r\nsecond\n");
+
+  std::vector<std::string> held;
+  for (const QString& argument : arguments) held.push_back(argument.toStdString());
+  const CommandLine commandLine = readCommandLine({held.begin(), held.end()});
+  QCOMPARE(commandLine.exitStatus, exitStatus);
+  if (commandLine.action != CommandLine::Action::run) {
+    QVERIFY2(QString::fromStdString(commandLine.text).startsWith(answer),
+             commandLine.text.c_str());
+    return;
+  }
+  WriteWindow window('.');
+  window.loadSample(commandLine.sampleFile);
+  QCOMPARE(answerer_->shown.size(), error.isEmpty() ? 0 : 1);
+  if (!error.isEmpty()) QCOMPARE(answerer_->shown[0].text, error);
+  QCOMPARE(QString::fromStdString(WindowControls(window).sample->text()), sample);
+}
+
+void FileStepsTest::tabInTheSampleIsTyped() {
+  // With a tab in the sample, Tab types it and the trial can be completed;
+  // Ctrl+Tab still reaches the results list.
+  writeFile(inWork("file.txt"), "a\tb\n");
+  const auto window = startedWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  const WindowControls controls(*window);
+  QTest::keyClick(controls.input, Qt::Key_A);
+  QTest::keyClick(controls.input, Qt::Key_Tab);
+  clock_.advance(20ms);
+  QTest::keyClick(controls.input, Qt::Key_B);
+  QCOMPARE(controls.results->key(0), QString("3"));
+  QCOMPARE(controls.results->value(0), QString("0.02 ( 150 )"));
+  QTest::keyClick(controls.input, Qt::Key_Tab, Qt::ControlModifier);
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus == controls.results || controls.results->isAncestorOf(focus));
 }
 
 void FileStepsTest::closeReportsAndLogs_data() {
