@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the window with a few results in its list, on a
-# private Xvfb display, typed by xdotool.
+# Takes docs/screenshot.png: the window with a few results in its list and a
+# long line half typed, with one wrong key, on a private Xvfb display, typed
+# by xdotool.
 #   scripts/screenshot.sh              builds typetrial in build/screenshot first
 #   scripts/screenshot.sh <build-dir>  uses the typetrial built there
 # Needs xvfb, xdotool, x11-utils and imagemagick (for import).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 out=$root/docs/screenshot.png
-sample_dir=$root/examples/english
-trials=4
+sample='Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.'
+trials=3
 
 for tool in Xvfb xdotool xdpyinfo import; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found" >&2; exit 1; }
@@ -56,11 +57,12 @@ xvfb_pid=$!
 export DISPLAY=$display
 wait_for 10 xdpyinfo || { cat "$work/xvfb.log" >&2; echo "screenshot: Xvfb did not start" >&2; exit 1; }
 
-# The program reads file.txt from its working directory; a scratch HOME keeps
-# the user's own best-result log out of it, and C.UTF-8 gives "." in times.
-cp "$sample_dir/file.txt" "$work/"
+# The sample is given as a file, as a user opens a text of their own; a
+# scratch HOME keeps the user's own best-result log out of it, and C.UTF-8
+# gives "." in times.
+printf '%s\n' "$sample" >"$work/pangram.txt"
 mkdir "$work/home"
-(cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program") \
+(cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program" pangram.txt) \
   >"$work/program.log" 2>&1 &
 app_pid=$!
 
@@ -78,11 +80,13 @@ xdotool windowfocus --sync "$window"
 
 # A person's pace (xdotool waits half the delay per key), a little faster with
 # each trial, so the rows differ as a real session's would.
-sample=$(head -n1 "$work/file.txt")
 for i in $(seq 1 "$trials"); do
-  xdotool type --delay $((430 - 50 * i)) -- "$sample"
+  xdotool type --delay $((200 - 30 * i)) -- "$sample"
 done
-# The last keystroke's row is painted on the program's next pass.
+# Then halfway through the next trial, with a slip: the label shows the
+# part around the next character, the typed part marked, the slip in red.
+xdotool type --delay 120 -- "${sample:0:52}x"
+# The last keystroke's paint is made on the program's next pass.
 sleep 0.5
 
 mkdir -p "$(dirname "$out")"
