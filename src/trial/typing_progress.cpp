@@ -57,6 +57,12 @@ std::string untypeableNote(std::string_view sample) {
   std::string first;
   for (std::string_view rest = sample; !rest.empty();) {
     ++position;
+    // Printable ASCII first: a sample of megabytes is looked through at start.
+    if (const auto lead = static_cast<unsigned char>(rest.front());
+        (lead >= 0x20 && lead < 0x7F) || lead == '\t') {
+      rest.remove_prefix(1);
+      continue;
+    }
     const std::size_t length = wellFormedLength(rest);
     std::string what;
     if (length == 0) {
