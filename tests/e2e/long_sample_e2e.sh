@@ -88,9 +88,17 @@ differs() {
   differing=$(compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1) || true
   [ "${differing%% *}" != 0 ]
 }
-label_is_not() {  # label_is_not <name> <other>: takes a shot until it differs
+label_is_not() {  # label_is_not <name> <other>: a shot that differs from the other
   label "$1"
   differs "$1" "$2"
+}
+label_marked() {  # label_marked <name>: a shot with the red mark in it
+  label "$1"
+  [ "$(red_pixels "$1")" -gt 20 ]
+}
+label_unmarked() {  # label_unmarked <name>: a shot without it
+  label "$1"
+  [ "$(red_pixels "$1")" = 0 ]
 }
 
 xdotool windowfocus "$window"
@@ -104,11 +112,12 @@ half=${sample:0:45}
 xdotool type --delay 20 "$half"
 wait_until 10 label_is_not middle start || fail "the label did not change while typing"
 [ "$(red_pixels middle)" = 0 ] || fail "a red mark without a wrong key"
+# Keys still on their way may show first; the mark shows once the wrong one
+# is handled.
 xdotool type --delay 20 'Q'
-wait_until 10 label_is_not wrong middle || fail "a wrong key left the label as it was"
-[ "$(red_pixels wrong)" -gt 20 ] || fail "no red mark after a wrong key"
+wait_until 10 label_marked wrong || fail "no red mark after a wrong key"
 xdotool key BackSpace
-wait_until 10 label_is_not corrected wrong || fail "the correction left the mark"
+wait_until 10 label_unmarked corrected || fail "the correction left the mark"
 xdotool type --delay 20 "${sample:45}"
 
 "$wm_close" "$window" 2>/dev/null || true
