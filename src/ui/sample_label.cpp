@@ -45,10 +45,8 @@ void SampleLabel::setText(const std::string& text) {
 }
 
 void SampleLabel::relayOut() {
-  // A tab's gap depends on where the line starts, so a text with one is
-  // never centred.
   fits_ = false;
-  if (shown_.size() <= pieceLength() && !shown_.contains(u'\t')) {
+  if (shown_.size() <= pieceLength()) {
     QTextLayout layout;
     layOut(layout, {0, shown_.size(), {}});
     fits_ = layout.lineAt(0).naturalTextWidth() <= contentsRect().width();
