@@ -36,8 +36,9 @@ set(CPACK_PACKAGE_VENDOR "Typetrial developers")
 set(CPACK_PACKAGE_CONTACT "Typetrial developers <typetrial@users.noreply.github.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "typing speed test for the desktop")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Typetrial shows one line of sample text, the first line of file.txt in the
-folder it starts in, and times you while you type it. Time is counted in
+  "Typetrial shows one line of sample text, the first line of the file you
+open with it or of file.txt in the folder it starts in, and times you while
+you type it. Time is counted in
 ticks of 10 ms; each completed trial adds a row with the character count,
 the time and the rate in characters per second. Closing the window reports
 the best trial and appends it to ~/best.txt if that file exists.

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes docs/screenshot.png: the window with a few results in its list, on a
-# private Xvfb display, typed by xdotool; with --wayland, takes
+# Takes docs/screenshot.png: the window with a few results in its list and a
+# long line half typed, with one wrong key, on a private Xvfb display, typed
+# by xdotool; with --wayland, takes
 # docs/screenshot-wayland.png on a private headless sway, typed by wtype.
 #   scripts/screenshot.sh [--wayland]              builds typetrial in build/screenshot first
 #   scripts/screenshot.sh [--wayland] <build-dir>  uses the typetrial built there
@@ -12,8 +13,8 @@ wayland=false
 if [ "${1:-}" = --wayland ]; then wayland=true; shift; fi
 out=$root/docs/screenshot.png
 $wayland && out=$root/docs/screenshot-wayland.png
-sample_dir=$root/examples/english
-trials=4
+sample='Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.'
+trials=3
 
 tools=(Xvfb xdotool xdpyinfo import)
 $wayland && tools=(sway wtype grim swaymsg)
@@ -54,18 +55,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# The program reads file.txt from its working directory; a scratch HOME keeps
-# the user's own best-result log out of it, and C.UTF-8 gives "." in times.
-cp "$sample_dir/file.txt" "$work/"
+# The sample is given as a file, as a user opens a text of their own; a
+# scratch HOME keeps the user's own best-result log out of it, and C.UTF-8
+# gives "." in times.
+printf '%s\n' "$sample" >"$work/pangram.txt"
 mkdir "$work/home"
-sample=$(head -n1 "$work/file.txt")
 
 if $wayland; then
   # The account that runs sway may not reach the build folder.
   cp "$program" "$work/typetrial"
   start_sway "$work" || { cat "$work/sway.log" >&2; echo "screenshot: sway did not start" >&2; exit 1; }
   (cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 exec env -u DISPLAY -u QT_QPA_PLATFORM \
-    "${sway_user[@]}" "$work/typetrial") >"$work/program.log" 2>&1 &
+    "${sway_user[@]}" "$work/typetrial" pangram.txt) >"$work/program.log" 2>&1 &
   app_pid=$!
   deadline=$((SECONDS + 20))
   until view=$(sway_view Write) && [ -n "$view" ] && [ "${view%% *}" = true ]; do
@@ -77,8 +78,9 @@ if $wayland; then
     sleep 0.1
   done
   for i in $(seq 1 "$trials"); do
-    sway_type -d $((215 - 25 * i)) -- "$sample"
+    sway_type -d $((100 - 15 * i)) -- "$sample"
   done
+  sway_type -d 60 -- "${sample:0:52}x"
   sleep 0.5
   mkdir -p "$(dirname "$out")"
   # The frame too: on Wayland sway draws the title bar, not the X11 server.
@@ -98,7 +100,7 @@ xvfb_pid=$!
 export DISPLAY=$display
 wait_for 10 xdpyinfo || { cat "$work/xvfb.log" >&2; echo "screenshot: Xvfb did not start" >&2; exit 1; }
 
-(cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program") \
+(cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program" pangram.txt) \
   >"$work/program.log" 2>&1 &
 app_pid=$!
 
@@ -117,9 +119,12 @@ xdotool windowfocus --sync "$window"
 # A person's pace (xdotool waits half the delay per key), a little faster with
 # each trial, so the rows differ as a real session's would.
 for i in $(seq 1 "$trials"); do
-  xdotool type --delay $((430 - 50 * i)) -- "$sample"
+  xdotool type --delay $((200 - 30 * i)) -- "$sample"
 done
-# The last keystroke's row is painted on the program's next pass.
+# Then halfway through the next trial, with a slip: the label shows the
+# part around the next character, the typed part marked, the slip in red.
+xdotool type --delay 120 -- "${sample:0:52}x"
+# The last keystroke's paint is made on the program's next pass.
 sleep 0.5
 
 mkdir -p "$(dirname "$out")"

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPalette>
+#include <QScreen>
 #include <chrono>
 
 #include "os/file_exists.h"
@@ -10,6 +11,7 @@
 #include "trial/character_count.h"
 #include "trial/report.h"
 #include "trial/trial_rules.h"
+#include "trial/typing_progress.h"
 #include "ui/dispatch.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
@@ -19,6 +21,7 @@
 #include "ui/sample_label.h"
 #include "ui/tick_timer.h"
 #include "ui/typing_input.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -69,8 +72,8 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
   setWindowTitle(kTitle);
-  move(kPosition);
   setFixedSize(scale(kClientSize));
+  move(ui::placedOnScreen(screen()->availableGeometry(), QRect(kPosition, size())));
 
   sample_->setGeometry(scale(kSampleRect));
   input_->setGeometry(scale(kInputRect));
@@ -93,8 +96,8 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   input_->setFocus();
 }
 
-void WriteWindow::loadSample() {
-  ui::dispatch([this] { readSampleFile(); });
+void WriteWindow::loadSample(const std::optional<std::string>& path) {
+  ui::dispatch([this, &path] { readSampleFile(path.value_or(kSampleFileName)); });
 }
 
 void WriteWindow::closeEvent(QCloseEvent* event) {
@@ -106,19 +109,26 @@ void WriteWindow::onInputChanged() {
   // stop the timer before they clear the input, so the change that the
   // clearing makes finds nothing due.
   ticks_->deliverDueTicks();
-  ui::dispatch([this] { trial::applyInputChange(trial_, *this, decimalSeparator_); });
+  ui::dispatch([this] {
+    sample_->setTyped(inputText());
+    trial::applyInputChange(trial_, *this, decimalSeparator_);
+  });
 }
 
 void WriteWindow::onTick() {
   ui::dispatch([this] { trial::countTick(trial_); });
 }
 
-void WriteWindow::readSampleFile() {
-  os::TextFile sampleFile(kSampleFileName);
+void WriteWindow::readSampleFile(const std::string& path) {
+  os::TextFile sampleFile(path);
   sampleFile.openRead();
   const std::string sample = sampleFile.readLine();
   sample_->setText(sample);
   sampleFile.close();
+  input_->setTypesTabs(sample_->text().find('\t') != std::string::npos);
+  if (const std::string note = trial::untypeableNote(sample_->text()); !note.empty()) {
+    ui::showMessage(note);
+  }
 }
 
 void WriteWindow::reportBest() {

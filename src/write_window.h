@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "trial/trial_state.h"
@@ -25,9 +26,11 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   // decimalSeparator: the locale's, for the numbers shown and logged.
   explicit WriteWindow(char decimalSeparator, QWidget* parent = nullptr);
 
-  // Reads the sample from file.txt in the working directory. An error shows
-  // in the error box and leaves the label at "Sample text".
-  void loadSample();
+  // Reads the sample from the first line of path, file.txt in the working
+  // directory when none is given. An error shows in the error box and
+  // leaves the label at "Sample text"; a sample that no keys can type is
+  // told in a message.
+  void loadSample(const std::optional<std::string>& path = std::nullopt);
 
  protected:
   // Reports the best result at every close attempt; a report that fails
@@ -39,7 +42,7 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   void onTick();
 
  private:
-  void readSampleFile();
+  void readSampleFile(const std::string& path);
   void reportBest();
 
   // The window operations of the trial rules.

@@ -7,10 +7,10 @@ bool isContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
 }
 
-// The length of the well-formed UTF-8 sequence at the start of text, or 0
-// when its first byte does not begin one. Overlong forms, surrogates and
-// values above U+10FFFF are not well formed.
+}  // namespace
+
 std::size_t wellFormedLength(std::string_view text) {
+  if (text.empty()) return 0;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;
@@ -35,8 +35,6 @@ std::size_t wellFormedLength(std::string_view text) {
   }
   return length;
 }
-
-}  // namespace
 
 std::size_t characterCount(std::string_view text) {
   std::size_t count = 0;

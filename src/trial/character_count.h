@@ -10,4 +10,9 @@ namespace trial {
 // sequence counts as one character.
 std::size_t characterCount(std::string_view text);
 
+// The length of the well-formed UTF-8 sequence at the start of text, or 0
+// when it does not begin one (text empty, a stray byte, an overlong form, a
+// surrogate, a value above U+10FFFF).
+std::size_t wellFormedLength(std::string_view text);
+
 }  // namespace trial

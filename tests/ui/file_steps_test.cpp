@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "command_line.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "samples.h"
@@ -43,6 +44,10 @@ class FileStepsTest : public QObject {
   void sampleIsTheFirstLine();
   void sampleErrorsShowBeforeTheWindow_data();
   void sampleErrorsShowBeforeTheWindow();
+
+  void commandLineSample_data();
+  void commandLineSample();
+  void tabInTheSampleIsTyped();
 
   void closeReportsAndLogs_data();
   void closeReportsAndLogs();
@@ -146,32 +151,48 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QByteArray>("sample");
   QTest::addColumn<int>("characters");
-  QTest::newRow("CR LF, then a second line")
-      << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << 11;
-  QTest::newRow("lone CR inside the line") << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4;
-  QTest::newRow("Ctrl-Z ends the line") << QByteArray("text\x1Amore\n") << QByteArray("text") << 4;
-  QTest::newRow("NUL cuts the sample") << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2;
-  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0;
-  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0;
-  QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4;
+  // Told once at start when no key types the sample; empty for none.
+  QTest::addColumn<QString>("note");
+  QTest::newRow("CR LF, then a second line") << QByteArray("Hello world\r\nsecond line\r\n")
+                                             << QByteArray("Hello world") << 11 << QString();
+  QTest::newRow("lone CR inside the line")
+      << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4 << QString();
+  QTest::newRow("Ctrl-Z ends the line")
+      << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
+  QTest::newRow("NUL cuts the sample")
+      << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
+  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << QString();
+  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << QString();
+  QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4 << QString();
   QTest::newRow("no byte-order mark handling")
-      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3;
+      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3 << QString();
   QTest::newRow("Cyrillic counted in characters")
-      << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12;
+      << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12 << QString();
   QTest::newRow("bytes that are not UTF-8 pass unchanged")
-      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF") << 6;
+      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF") << 6
+      << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
+         "characters in all). No key types it, so no trial can be completed; the sample is "
+         "used as it is.";
   const QByteArray longLine(4 * 1024 * 1024, 'x');
-  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size());
+  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size())
+                                  << QString();
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
   QFETCH(QByteArray, file);
   QFETCH(QByteArray, sample);
   QFETCH(int, characters);
+  QFETCH(QString, note);
   writeFile(inWork("file.txt"), file);
   WriteWindow window('.');
   window.loadSample();
-  QVERIFY(answerer_->shown.isEmpty());
+  if (note.isEmpty()) {
+    QVERIFY(answerer_->shown.isEmpty());
+  } else {
+    QCOMPARE(answerer_->shown.size(), 1);
+    QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
+    QCOMPARE(answerer_->shown[0].text, note);
+  }
   const std::string shown = WindowControls(window).sample->text();
   QCOMPARE(QByteArray::fromStdString(shown), sample);
   QCOMPARE(int(trial::characterCount(shown)), characters);
@@ -198,6 +219,75 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
   QCOMPARE(answerer_->shown[0].text, error);
   QVERIFY(!window.isVisible());  // shown before the window
   QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
+}
+
+void FileStepsTest::commandLineSample_data() {
+  QTest::addColumn<QStringList>("arguments");
+  // The window's sample, or the error box's text when there is one.
+  QTest::addColumn<QString>("sample");
+  QTest::addColumn<QString>("error");
+  // For a command line that opens no window: the start of its answer and
+  // its exit status.
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<int>("exitStatus");
+  QTest::newRow("none: file.txt") << QStringList() << "from file.txt" << "" << "" << 0;
+  QTest::newRow("a file") << QStringList({"texts/pangram.txt"}) << "from the argument" << ""
+                          << "" << 0;
+  QTest::newRow("a missing file")
+      << QStringList({"texts/absent.txt"}) << "Sample text" << "File not found." << "" << 0;
+  QTest::newRow("a directory")
+      << QStringList({"texts"}) << "Sample text" << "File access denied." << "" << 0;
+  QTest::newRow("--help") << QStringList({"--help"}) << "" << ""
+                          << "Usage: typetrial [FILE]\n" << 0;
+  QTest::newRow("--version") << QStringList({"--version"}) << "" << ""
+                             << "typetrial " TYPETRIAL_VERSION "\nMIT License\n" << 0;
+  QTest::newRow("an unknown option")
+      << QStringList({"--sample=x"}) << "" << ""
+      << "typetrial: unrecognized option '--sample=x'\n" << 2;
+}
+
+void FileStepsTest::commandLineSample() {
+  QFETCH(QStringList, arguments);
+  QFETCH(QString, sample);
+  QFETCH(QString, error);
+  QFETCH(QString, answer);
+  QFETCH(int, exitStatus);
+  writeFile(inWork("file.txt"), "from file.txt\n");
+  QVERIFY(QDir(work_->path()).mkdir("texts"));
+  writeFile(inWork("texts/pangram.txt"), "from the argument\r\nsecond\n");
+
+  std::vector<std::string> held;
+  for (const QString& argument : arguments) held.push_back(argument.toStdString());
+  const CommandLine commandLine = readCommandLine({held.begin(), held.end()});
+  QCOMPARE(commandLine.exitStatus, exitStatus);
+  if (commandLine.action != CommandLine::Action::run) {
+    QVERIFY2(QString::fromStdString(commandLine.text).startsWith(answer),
+             commandLine.text.c_str());
+    return;
+  }
+  WriteWindow window('.');
+  window.loadSample(commandLine.sampleFile);
+  QCOMPARE(answerer_->shown.size(), error.isEmpty() ? 0 : 1);
+  if (!error.isEmpty()) QCOMPARE(answerer_->shown[0].text, error);
+  QCOMPARE(QString::fromStdString(WindowControls(window).sample->text()), sample);
+}
+
+void FileStepsTest::tabInTheSampleIsTyped() {
+  // With a tab in the sample, Tab types it and the trial can be completed;
+  // Ctrl+Tab still reaches the results list.
+  writeFile(inWork("file.txt"), "a\tb\n");
+  const auto window = startedWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  const WindowControls controls(*window);
+  QTest::keyClick(controls.input, Qt::Key_A);
+  QTest::keyClick(controls.input, Qt::Key_Tab);
+  clock_.advance(20ms);
+  QTest::keyClick(controls.input, Qt::Key_B);
+  QCOMPARE(controls.results->key(0), QString("3"));
+  QCOMPARE(controls.results->value(0), QString("0.02 ( 150 )"));
+  QTest::keyClick(controls.input, Qt::Key_Tab, Qt::ControlModifier);
+  QWidget* focus = QApplication::focusWidget();
+  QVERIFY(focus == controls.results || controls.results->isAncestorOf(focus));
 }
 
 void FileStepsTest::closeReportsAndLogs_data() {

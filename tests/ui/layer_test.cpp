@@ -28,6 +28,7 @@
 #include "ui/sample_label.h"
 #include "ui/tick_timer.h"
 #include "ui/typing_input.h"
+#include "ui/window_placement.h"
 
 using namespace std::chrono_literals;
 
@@ -106,6 +107,8 @@ class LayerTest : public QObject {
   void layoutScale();
   void pixelsAtDpi_data();
   void pixelsAtDpi();
+  void windowStaysOnTheScreen_data();
+  void windowStaysOnTheScreen();
 
   void dispatchShowsErrorsInTheBox_data();
   void dispatchShowsErrorsInTheBox();
@@ -117,12 +120,13 @@ class LayerTest : public QObject {
   void timerThatCannotStartCountsAsEnabled();
 
   void labelCutsTextAtNul();
-  void labelDrawsMnemonics();
+  void labelDrawsEveryAmpersand();
   void labelShowsTheStartOfAHugeText();
   void inputTextIsLocalBytes();
   void inputHasNoLengthLimit();
   void inputSelectsAllOnKeyboardFocus_data();
   void inputSelectsAllOnKeyboardFocus();
+  void inputTypesTabsWhenAsked();
   void inputIgnoresEnter();
 
   void windowIsAWindowToScreenReaders();
@@ -219,6 +223,35 @@ void LayerTest::pixelsAtDpi() {
   QFETCH(qreal, dpi);
   QFETCH(int, scaled);
   QCOMPARE(ui::pixelsAtDpi(pixels, dpi), scaled);
+}
+
+void LayerTest::windowStaysOnTheScreen_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QPoint>("placed");
+  const QRect designed(168, 205, 584, 418);
+  QTest::newRow("fits: where designed") << QRect(0, 0, 1280, 1024) << designed << QPoint(168, 205);
+  QTest::newRow("fits exactly at the bottom right")
+      << QRect(0, 0, 752, 623) << designed << QPoint(168, 205);
+  QTest::newRow("one pixel short each way")
+      << QRect(0, 0, 751, 622) << designed << QPoint(167, 204);
+  // 1280 x 1024 at a scale factor of 2, less a 24-pixel panel at the bottom.
+  QTest::newRow("scaled screen") << QRect(0, 0, 640, 500) << designed << QPoint(56, 82);
+  QTest::newRow("panel on the left pushes right")
+      << QRect(200, 0, 1080, 1024) << designed << QPoint(200, 205);
+  QTest::newRow("panel at the top pushes down")
+      << QRect(0, 240, 1280, 784) << designed << QPoint(168, 240);
+  QTest::newRow("too small: the top left stays in sight")
+      << QRect(0, 0, 500, 300) << designed << QPoint(0, 0);
+  QTest::newRow("a second screen to the right")
+      << QRect(1280, 0, 640, 480) << QRect(168, 205, 584, 418) << QPoint(1280, 62);
+}
+
+void LayerTest::windowStaysOnTheScreen() {
+  QFETCH(QRect, available);
+  QFETCH(QRect, frame);
+  QFETCH(QPoint, placed);
+  QCOMPARE(ui::placedOnScreen(available, frame), placed);
 }
 
 void LayerTest::dispatchShowsErrorsInTheBox_data() {
@@ -344,16 +377,21 @@ void LayerTest::labelCutsTextAtNul() {
   QCOMPARE(label.text(), std::string("x&&y&z"));  // every "&" kept
 }
 
-void LayerTest::labelDrawsMnemonics() {
-  // A single "&" is not drawn, so the text takes the width of the plain one;
-  // "&&" draws one "&", which widens it.
+void LayerTest::labelDrawsEveryAmpersand() {
+  // Regression: the label drew "&" as a mnemonic, hiding it and underlining
+  // the next character, so "&Sample" looked like "Sample" and "&&" like "&".
+  // Each "&" now takes a character's room, and nothing is underlined.
+  const auto width = [](const std::pair<int, int>& ink) { return ink.second - ink.first; };
   const auto plain = inkColumns(labelInk("Sample", true));
-  const auto mnemonic = inkColumns(labelInk("&Sample", true));
-  const auto ampersand = inkColumns(labelInk("&&Sample", true));
-  QVERIFY(plain.second > plain.first);
-  QCOMPARE(mnemonic, plain);
-  QVERIFY(ampersand.second - ampersand.first > plain.second - plain.first);
-  QVERIFY(labelInk("&Sample") != labelInk("Sample"));  // the underline
+  const auto one = inkColumns(labelInk("&Sample", true));
+  const auto two = inkColumns(labelInk("&&Sample", true));
+  QVERIFY(width(plain) > 0);
+  QVERIFY(width(one) > width(plain));
+  QVERIFY(width(two) > width(one));
+  const QImage whole = labelInk("&x");
+  const int baseline = QFontMetrics(QFont()).ascent();
+  const QImage below = whole.copy(0, baseline + 1, whole.width(), whole.height() - baseline - 1);
+  QCOMPARE(inkColumns(below).second, -1);  // no underline under the x
 }
 
 void LayerTest::labelShowsTheStartOfAHugeText() {
@@ -404,6 +442,34 @@ void LayerTest::inputSelectsAllOnKeyboardFocus() {
   QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
   QApplication::sendEvent(input, &focusIn);
   QCOMPARE(input->selectedText() == "some text", selectsAll);
+}
+
+void LayerTest::inputTypesTabsWhenAsked() {
+  QWidget window;
+  auto* input = new ui::TypingInput(&window);
+  auto* next = new QLineEdit(&window);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowActive(&window));
+  input->setFocus();
+  input->setTypesTabs(true);
+  QTest::keyClicks(input, "a");
+  QTest::keyClick(input, Qt::Key_Tab);
+  QTest::keyClicks(input, "b");
+  QCOMPARE(input->text(), QString("a\tb"));
+  QCOMPARE(QApplication::focusWidget(), input);
+  QTest::keyClick(input, Qt::Key_Tab, Qt::ControlModifier);
+  QCOMPARE(QApplication::focusWidget(), next);
+  QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), input);
+  QTest::keyClick(input, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), next);
+
+  // Without a tab to type, Tab moves the focus as anywhere else.
+  input->setFocus();
+  input->setTypesTabs(false);
+  QTest::keyClick(input, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), next);
+  QCOMPARE(input->text(), QString("a\tb"));
 }
 
 void LayerTest::inputIgnoresEnter() {

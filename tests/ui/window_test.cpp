@@ -163,6 +163,7 @@ class WindowTest : public QObject {
   void completionBeforeTheFirstTick();
   void abandonedTrialLeavesNoRow();
   void idleWindowRunsNoTimer();
+  void labelFollowsTheTyping();
 
  private:
   // Types text into the input, all but its last character, moves the clock on
@@ -312,6 +313,30 @@ void WindowTest::idleWindowRunsNoTimer() {
   clock_.advance(10ms);
   QTest::keyClick(controls_->input, Qt::Key_B);
   QVERIFY(!anyTimerRunning(*window_));  // completed: idle again
+}
+
+void WindowTest::labelFollowsTheTyping() {
+  // The label is told of every change of the input, the clearing after a
+  // completed trial included.
+  const QString line =
+      "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.";
+  ui::SampleLabel* label = controls_->sample;
+  label->setText(line.toStdString());
+  QTest::keyClicks(controls_->input, line.left(60));
+  QCOMPARE(label->nextIndex(), 60);
+  QVERIFY(!label->wrongAtNext());
+  QVERIFY(label->visibleRange().first > 0 && label->visibleRange().second > 60);
+  QTest::keyClick(controls_->input, Qt::Key_Q);
+  QCOMPARE(label->nextIndex(), 60);
+  QVERIFY(label->wrongAtNext());
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QVERIFY(!label->wrongAtNext());
+  clock_.advance(1s);
+  QTest::keyClicks(controls_->input, line.mid(60));
+  QCOMPARE(controls_->results->key(0), QString("82"));
+  QVERIFY(controls_->input->text().isEmpty());
+  QCOMPARE(label->nextIndex(), 0);
+  QCOMPARE(label->visibleRange().first, 0);
 }
 
 QTEST_MAIN(WindowTest)

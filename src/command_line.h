@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// typetrial [FILE]: what the command line asks for, read the GNU way. Long
+// options may be cut to any unambiguous start ("--vers"); "--" ends the
+// options, so a file named "-x" is given as "-- -x".
+struct CommandLine {
+  enum class Action { run, help, version, usageError };
+
+  Action action = Action::run;
+  // For run: the sample file; none for file.txt in the working directory.
+  std::optional<std::string> sampleFile;
+  // For help and version, the text for standard output; for a usage error,
+  // the text for standard error. Each ends with a line end.
+  std::string text;
+  // What the program exits with when it does not run: 0, or 2 for a usage
+  // error.
+  int exitStatus = 0;
+};
+
+// arguments: the command line without the program's name.
+CommandLine readCommandLine(const std::vector<std::string_view>& arguments);

@@ -1,0 +1,144 @@
+#!/usr/bin/env bash
+# The built program on an X server of its own, given a text file as its
+# argument: the 82-character line shows from its start, the label follows
+# the typing and marks a wrong key in red, the trial completes and its result
+# is logged. The command line's answers need no display at all.
+#   long_sample_e2e.sh <typetrial> <wm_close> [folder to keep the screenshots in]
+set -euo pipefail
+program=$(realpath "$1")
+wm_close=$(realpath "$2")
+keep=${3:-}
+
+tmp=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  set +e  # every step runs, so no server is left behind
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# wait_until <seconds> <command...>: polls the command until it succeeds.
+wait_until() {
+  local deadline=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.05
+  done
+}
+
+# The command line, with no display to fall back on.
+status=0
+out=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version 2>"$tmp/err") || status=$?
+[ "$status" -eq 0 ] && [ ! -s "$tmp/err" ] || fail "--version: status $status, $(cat "$tmp/err")"
+grep -qx 'typetrial [0-9.]*' <<<"$(head -n1 <<<"$out")" || fail "--version: $out"
+grep -qx 'MIT License' <<<"$out" || fail "--version names no licence: $out"
+status=0
+out=$(env -u DISPLAY "$program" --help 2>"$tmp/err") || status=$?
+[ "$status" -eq 0 ] && [ ! -s "$tmp/err" ] || fail "--help: status $status, $(cat "$tmp/err")"
+grep -q '^Usage: typetrial \[FILE\]$' <<<"$out" || fail "--help: $out"
+status=0
+out=$(env -u DISPLAY "$program" --bogus 2>"$tmp/err") || status=$?
+[ "$status" -eq 2 ] && [ -z "$out" ] || fail "--bogus: status $status, stdout '$out'"
+grep -q "^typetrial: unrecognized option '--bogus'$" "$tmp/err" || fail "--bogus: $(cat "$tmp/err")"
+
+# The server picks a free display and writes its number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+wait_until 20 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
+export DISPLAY=":$(head -n1 "$tmp/display")"
+export QT_QPA_PLATFORM=xcb
+
+sample='Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.'
+[ "${#sample}" -eq 82 ] || fail "the sample is ${#sample} characters"
+mkdir "$tmp/work" "$tmp/home" "$tmp/texts"
+printf '%s\n' "$sample" >"$tmp/texts/pangram.txt"
+: >"$tmp/home/best.txt"
+# No file.txt in the working directory: the sample can only come from the argument.
+(cd "$tmp/work" && HOME="$tmp/home" exec "$program" ../texts/pangram.txt) >"$tmp/program.log" 2>&1 &
+app=$!
+
+window=
+find_window() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
+  window=$(xdotool search --onlyvisible --name '^Write$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+wait_until 30 find_window || fail "no window named Write (an error box?): $(cat "$tmp/program.log")"
+
+# The label, as the window draws it; the error mark is the one saturated red.
+label() {
+  import -window "$window" -crop 553x25+16+8 +repage "$tmp/$1.png"
+  [ -z "$keep" ] || cp "$tmp/$1.png" "$keep/"
+}
+red_pixels() {
+  convert "$tmp/$1.png" -fill black +opaque '#D01010' -fill white -opaque '#D01010' \
+    -format '%[fx:mean*w*h]' info:
+}
+differs() {
+  local differing
+  differing=$(compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1) || true
+  [ "${differing%% *}" != 0 ]
+}
+label_is_not() {  # label_is_not <name> <other>: a shot that differs from the other
+  label "$1"
+  differs "$1" "$2"
+}
+label_marked() {  # label_marked <name>: a shot with the red mark in it
+  label "$1"
+  [ "$(red_pixels "$1")" -gt 20 ]
+}
+label_unmarked() {  # label_unmarked <name>: a shot without it
+  label "$1"
+  [ "$(red_pixels "$1")" = 0 ]
+}
+
+xdotool windowfocus "$window"
+focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+wait_until 10 focused || fail "the window took no focus"
+label start
+# The label shows the start of the line, plain, not cut to its first words.
+[ "$(red_pixels start)" = 0 ] || fail "a red mark before any key"
+
+half=${sample:0:45}
+xdotool type --delay 20 "$half"
+wait_until 10 label_is_not middle start || fail "the label did not change while typing"
+[ "$(red_pixels middle)" = 0 ] || fail "a red mark without a wrong key"
+# Keys still on their way may show first; the mark shows once the wrong one
+# is handled.
+xdotool type --delay 20 'Q'
+wait_until 10 label_marked wrong || fail "no red mark after a wrong key"
+xdotool key BackSpace
+wait_until 10 label_unmarked corrected || fail "the correction left the mark"
+xdotool type --delay 20 "${sample:45}"
+
+"$wm_close" "$window" 2>/dev/null || true
+message=
+find_message() {
+  message=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
+  [ -n "$message" ]
+}
+wait_until 10 find_message || fail "closing showed no message"
+message_focused() {
+  xdotool windowfocus "$message" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$message" ]
+}
+wait_until 10 message_focused || fail "the message took no focus"
+xdotool key Return
+exited() { ! kill -0 "$app" 2>/dev/null; }
+wait_until 10 exited || fail "closing the window did not end the program"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
+# The completed trial: 82 characters, a time and a rate.
+line_shape=$'^82 characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
+grep -Eq "$line_shape" "$tmp/home/best.txt" || fail "log: $(od -c "$tmp/home/best.txt")"
+echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt")"

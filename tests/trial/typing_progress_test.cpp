@@ -1,0 +1,65 @@
+#include "trial/typing_progress.h"
+
+#include <gtest/gtest.h>
+
+namespace trial {
+namespace {
+
+TEST(MatchedLength, StopsAtTheFirstDifferenceOnACharacterBoundary) {
+  const struct {
+    const char* name;
+    std::string_view sample;
+    std::string_view typed;
+    std::size_t matched;
+  } cases[] = {
+      {"nothing typed", "Sphinx", "", 0},
+      {"a prefix", "Sphinx", "Sph", 3},
+      {"complete", "Sphinx", "Sphinx", 6},
+      {"typed past the end", "Sphinx", "Sphinx!", 6},
+      {"wrong in the middle", "Sphinx", "Spx", 2},
+      {"wrong first", "Sphinx", "x", 0},
+      {"case differs", "Sphinx", "sphinx", 0},
+      {"ampersands are plain characters", "R&&D", "R&&", 3},
+      {"a tab", "a\tb", "a\t", 2},
+      // Ж is D0 96 and Ш is D0 A8: their first bytes agree.
+      {"differs inside a two-byte letter", "\xD0\x96\xD0\x96", "\xD0\x96\xD0\xA8", 2},
+      {"half a letter typed", "\xD0\x96", "\xD0", 0},
+      // € is E2 82 AC and ₽ is E2 82 BD.
+      {"differs in the third byte", "a\xE2\x82\xAC", "a\xE2\x82\xBD", 1},
+      {"latin-1 byte is never matched", "caf\xE9", "caf\xC3\xA9", 3},
+      // A stray continuation byte after an ASCII letter is a character of its
+      // own: the letter stays matched.
+      {"stray continuation byte", "a\x80z", "ab", 1},
+  };
+  for (const auto& c : cases) EXPECT_EQ(matchedLength(c.sample, c.typed), c.matched) << c.name;
+}
+
+TEST(UntypeableNote, NamesTheFirstCharacterNoKeyTypes) {
+  const struct {
+    const char* name;
+    std::string_view sample;
+    std::string_view note;
+  } cases[] = {
+      {"plain text", "Tom & Jerry, R&D && more", ""},
+      {"empty", "", ""},
+      {"a tab is typed with Tab", "a\tb", ""},
+      {"cyrillic", "\xD0\x81\xD0\xB6", ""},
+      {"latin-1 byte", "caf\xE9",
+       "This sample cannot be typed: character 4 is a byte that is not UTF-8 text. No key "
+       "types it, so no trial can be completed; the sample is used as it is."},
+      {"escape, counted after a two-byte letter", "\xD0\x96\x1B[0m",
+       "This sample cannot be typed: character 2 is the control character U+001B. No key "
+       "types it, so no trial can be completed; the sample is used as it is."},
+      {"several",
+       "\x7F"
+       "a\xC2\x85"
+       "b\xFF",
+       "This sample cannot be typed: character 1 is the control character U+007F (3 such "
+       "characters in all). No key types it, so no trial can be completed; the sample is "
+       "used as it is."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(untypeableNote(c.sample), c.note) << c.name;
+}
+
+}  // namespace
+}  // namespace trial
