@@ -216,8 +216,10 @@ void FileStepsTest::closeReportsAndLogs_data() {
       << QByteArray("25 characters in 0 seconds(0.00 cps)\r\n");
   QTest::newRow("a directory counts as absent")
       << &FileStepsTest::logIsADirectory << true << best << QByteArray("<absent>");
-  QTest::newRow("a log dated before 1980 counts as absent")
-      << &FileStepsTest::logDatedBefore1980 << true << best << QByteArray("kept\r\n");
+  // Files from archives and reproducible builds carry such dates.
+  QTest::newRow("a log dated before 1980 gets its line")
+      << &FileStepsTest::logDatedBefore1980 << true << best
+      << QByteArray("kept\r\n25 characters in 5.23 seconds(4.78 cps)\r\n");
 }
 
 void FileStepsTest::closeReportsAndLogs() {
