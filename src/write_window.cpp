@@ -106,7 +106,10 @@ void WriteWindow::onInputChanged() {
   // stop the timer before they clear the input, so the change that the
   // clearing makes finds nothing due.
   ticks_->deliverDueTicks();
-  ui::dispatch([this] { trial::applyInputChange(trial_, *this, decimalSeparator_); });
+  const auto change = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
+  ui::dispatch([this, change] {
+    trial::applyInputChange(trial_, *this, decimalSeparator_, change);
+  });
 }
 
 void WriteWindow::onTick() {
@@ -161,5 +164,7 @@ void WriteWindow::insertResultRow(const std::string& key, const std::string& val
 }
 
 void WriteWindow::clearInput() {
-  input_->clear();
+  // setText, unlike clear, forgets the undo history: Ctrl+Z must not bring
+  // back the whole sample that the completed trial left there.
+  input_->setText(QString());
 }

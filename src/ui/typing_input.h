@@ -2,21 +2,38 @@
 
 #include <QLineEdit>
 
+class QContextMenuEvent;
 class QFocusEvent;
+class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace ui {
 
 // The one-line box the sample is typed into: text at the top left, scrolling
 // sideways and without a length limit. Focus that arrives by Tab or Backtab
 // selects the whole text; Enter does nothing.
+//
+// It is for typing: paste (its keys, the context menu's Paste, the middle
+// button's selection) and drops are refused. Keys, input methods and compose
+// sequences work as in any QLineEdit.
 class TypingInput : public QLineEdit {
  public:
   explicit TypingInput(QWidget* parent = nullptr);
 
+  // True while a key or an input method changes the text, so that a
+  // textChanged slot can tell typing from every other change.
+  bool typing() const { return typing_; }
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  bool typing_ = false;
 };
 
 }  // namespace ui
