@@ -3,6 +3,9 @@
 #include <QCloseEvent>
 #include <QPalette>
 #include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
 
 #include "os/file_exists.h"
 #include "os/text_file.h"
@@ -11,6 +14,7 @@
 #include "trial/report.h"
 #include "trial/trial_rules.h"
 #include "ui/dispatch.h"
+#include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
@@ -44,6 +48,10 @@ constexpr std::chrono::milliseconds kTickInterval{10};
 // In the working directory, not the program's folder: each folder of samples
 // is its own exercise.
 constexpr char kSampleFileName[] = "file.txt";
+// After the error of a log that failed at the close before as well.
+constexpr char kLogGivenUp[] =
+    "The log failed twice: the line goes to standard error instead, and the program closes";
+constexpr char kLineEnd[] = "\r\n";
 
 // What a screen reader calls each control.
 constexpr char kSampleName[] = "Sample text";
@@ -98,7 +106,8 @@ void WriteWindow::loadSample() {
 }
 
 void WriteWindow::closeEvent(QCloseEvent* event) {
-  event->setAccepted(ui::dispatch([this] { reportBest(); }));
+  const bool reported = ui::dispatch([this] { reportBest(); });
+  event->setAccepted(reported || logGivenUp_);
 }
 
 void WriteWindow::onInputChanged() {
@@ -129,12 +138,27 @@ void WriteWindow::reportBest() {
   ui::showMessage(
       trial::closingMessage(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
 
+  const std::string line =
+      trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_);
+  try {
+    appendToLog(line);
+    logFailed_ = false;
+  } catch (const std::exception& error) {
+    if (!std::exchange(logFailed_, true)) throw;
+    // Exactly the bytes the log would have had, so 2>>best.txt keeps them.
+    std::cerr << line << kLineEnd << std::flush;
+    logGivenUp_ = true;
+    throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" + kLogGivenUp);
+  }
+}
+
+void WriteWindow::appendToLog(const std::string& line) {
   // The log is the user's to create; without it there is nothing to append to.
   const auto logPath = os::bestLogPath();
   if (!logPath || !os::fileExists(*logPath)) return;
   os::TextFile log(*logPath);
   log.openAppend();
-  log.write(trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
+  log.write(line);
   log.writeLineEnd();
   log.close();
 }

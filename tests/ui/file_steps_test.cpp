@@ -48,6 +48,7 @@ class FileStepsTest : public QObject {
   void closeReportsAndLogs();
   void twoRunsAppendTwoLinesInOrder();
   void failedAppendKeepsTheWindowOpen();
+  void secondFailureInARowClosesAnyway();
   void commaSeparatorOnlyInTheGeneralForm();
 
   void messageDialogShape();
@@ -275,6 +276,50 @@ void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   QCOMPARE(answerer_->shown.size(), 3);
   QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 0 seconds(0.00 cps)\r\n"));
+}
+
+// Standard error written to a file while it lives.
+class CapturedStderr {
+ public:
+  explicit CapturedStderr(const QString& path) : saved_(::dup(STDERR_FILENO)) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+  }
+  ~CapturedStderr() {
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  CapturedStderr(const CapturedStderr&) = delete;
+  CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+// A log that cannot be written at two closes running: the second says so,
+// hands the line to standard error and closes, so the user can always quit.
+void FileStepsTest::secondFailureInARowClosesAnyway() {
+  writeFile(inWork("file.txt"), kSample25);
+  QVERIFY(QFile::link("/dev/full", logPath()));
+  const auto window = startedWindow();
+  typeSample(*window, 5230ms);
+
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  const QString stderrPath = work_->filePath("stderr.txt");
+  {
+    const CapturedStderr captured(stderrPath);
+    QVERIFY(window->close());
+  }
+  QVERIFY(!window->isVisible());
+  QCOMPARE(answerer_->shown.size(), 4);
+  QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
+  QCOMPARE(answerer_->shown[3].kind, ModalAnswerer::Kind::error);
+  QCOMPARE(answerer_->shown[3].text,
+           QString("I/O error 112.\nThe log failed twice: the line goes to standard error instead,"
+                   " and the program closes."));
+  QCOMPARE(readFile(stderrPath), QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n"));
 }
 
 void FileStepsTest::commaSeparatorOnlyInTheGeneralForm() {
