@@ -128,8 +128,7 @@ void WriteWindow::onTick() {
 void WriteWindow::readSampleFile() {
   os::TextFile sampleFile(kSampleFileName);
   sampleFile.openRead();
-  const std::string sample = sampleFile.readLine();
-  sample_->setText(sample);
+  sample_->setText(sampleFile.readLine());  // moved: a sample may be megabytes
   sampleFile.close();
 }
 

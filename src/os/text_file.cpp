@@ -170,6 +170,8 @@ std::string TextFile::readLine() {
     }
     break;
   }
+  // A short first line of a big file keeps none of the room reserved for it.
+  if (line.capacity() / 2 > line.size()) line.shrink_to_fit();
   return line;
 }
 

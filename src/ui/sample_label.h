@@ -19,8 +19,9 @@ class SampleLabel : public QFrame {
 
   // The text as local bytes.
   const std::string& text() const { return text_; }
-  // Ends at the first NUL; changes nothing when the text is the same.
-  void setText(const std::string& text);
+  // Ends at the first NUL; changes nothing when the text is the same. Taken
+  // by value, so that a sample of many megabytes can be moved in, not copied.
+  void setText(std::string text);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
