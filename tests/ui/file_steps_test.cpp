@@ -58,6 +58,7 @@ class FileStepsTest : public QObject {
   void nothing() {}
   void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir("file.txt")); }
   void sampleHeldForWriting();
+  void sampleIsEndless() { QVERIFY(QFile::link("/dev/zero", inWork("file.txt"))); }
   void emptyLog() { writeFile(logPath(), {}); }
   void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir("best.txt")); }
   void logDatedBefore1980();
@@ -185,6 +186,8 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
   QTest::newRow("a directory") << &FileStepsTest::sampleIsADirectory << "File access denied.";
   QTest::newRow("held for writing elsewhere")
       << &FileStepsTest::sampleHeldForWriting << "I/O error 32.";
+  QTest::newRow("endless, linked to /dev/zero") << &FileStepsTest::sampleIsEndless
+                                                << "File too large.";
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
