@@ -116,9 +116,8 @@ void WriteWindow::onInputChanged() {
   // clearing makes finds nothing due.
   ticks_->deliverDueTicks();
   const auto change = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
-  ui::dispatch([this, change] {
-    trial::applyInputChange(trial_, *this, decimalSeparator_, change);
-  });
+  ui::dispatch(
+      [this, change] { trial::applyInputChange(trial_, *this, decimalSeparator_, change); });
 }
 
 void WriteWindow::onTick() {

@@ -15,8 +15,7 @@ void countTick(TrialState& state) {
   state.ticks += 1;
 }
 
-void applyInputChange(TrialState& state, TrialWindow& window, char separator,
-                      InputChange change) {
+void applyInputChange(TrialState& state, TrialWindow& window, char separator, InputChange change) {
   const std::string input = window.inputText();
   if (input.empty()) {  // an abandoned trial leaves no trace
     window.disableTimer();

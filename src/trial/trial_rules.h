@@ -26,7 +26,6 @@ void countTick(TrialState& state);
 // separator for the result row. A trial with an untyped change is no result:
 // when its input equals the sample it stops like a halted one (timer off, no
 // ticks, the text left in place) without a row, the best left alone.
-void applyInputChange(TrialState& state, TrialWindow& window, char separator,
-                      InputChange change);
+void applyInputChange(TrialState& state, TrialWindow& window, char separator, InputChange change);
 
 }  // namespace trial

@@ -38,7 +38,7 @@ class TypingScope {
 TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767
-  setAcceptDrops(false);  // text dragged in is not typed
+  setAcceptDrops(false);                          // text dragged in is not typed
 }
 
 void TypingInput::focusInEvent(QFocusEvent* event) {

@@ -41,9 +41,9 @@ const struct {
   int err;
   int code;
 } kMappedErrnos[] = {
-    {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},       {ENFILE, 4},   {EACCES, 5},
-    {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {EWOULDBLOCK, 32}, {ENOSPC, 112}, {EDQUOT, 112},
-    {EFBIG, 112},
+    {ENOENT, 2},   {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
+    {EACCES, 5},   {EPERM, 5},    {EROFS, 5},        {EISDIR, 5}, {EWOULDBLOCK, 32},
+    {ENOSPC, 112}, {EDQUOT, 112}, {EFBIG, 112},
 };
 
 TEST(IoError, CodesOfMappedErrnos) {

@@ -186,8 +186,8 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
   QTest::newRow("a directory") << &FileStepsTest::sampleIsADirectory << "File access denied.";
   QTest::newRow("held for writing elsewhere")
       << &FileStepsTest::sampleHeldForWriting << "I/O error 32.";
-  QTest::newRow("endless, linked to /dev/zero") << &FileStepsTest::sampleIsEndless
-                                                << "File too large.";
+  QTest::newRow("endless, linked to /dev/zero")
+      << &FileStepsTest::sampleIsEndless << "File too large.";
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow() {

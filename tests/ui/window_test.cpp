@@ -337,7 +337,8 @@ void WindowTest::pasteAndDropAreRefused_data() {
   QTest::newRow("middle button") << Attempt(
       [](ui::TypingInput* input) { QTest::mouseClick(input, Qt::MiddleButton); });
   QTest::newRow("context menu Paste") << Attempt([](ui::TypingInput* input) {
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), input->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            input->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(input, &event);
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu != nullptr);
@@ -390,7 +391,8 @@ void WindowTest::untypedTextIsNoResult() {
   QCOMPARE(controls_->input->text(), QString(kSample25));
   QVERIFY(!controls_->ticks->enabled());
   QVERIFY(window_->close());
-  QCOMPARE(boxes.shown.value(0).text, QString("25 characters in 5.23 seconds(4.78011472275335 cps)"));
+  QCOMPARE(boxes.shown.value(0).text,
+           QString("25 characters in 5.23 seconds(4.78011472275335 cps)"));
 }
 
 // Compose keys and input methods hand over their text in one commit.
