@@ -1,5 +1,11 @@
 find_package(GTest REQUIRED)
 
+# For the sanitizer build: leaks inside the libraries Qt brings in are not
+# ours, so LeakSanitizer skips them by the list in tests/lsan.supp. Set on
+# every test that runs Qt, so a plain ctest passes as scripts/test.sh does.
+set(TYPETRIAL_LSAN_OPTIONS
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
 # typetrial_gtest(<name> SOURCES ... LIBS ...): a GoogleTest executable
 # registered with CTest, one CTest entry per test case.
 function(typetrial_gtest name)
@@ -23,5 +29,5 @@ function(typetrial_qttest name)
   typetrial_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TYPETRIAL_LSAN_OPTIONS}")
 endfunction()

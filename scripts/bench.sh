@@ -153,16 +153,27 @@ if wanted large; then
   sample "$work/2k" 2000
   sample "$work/1m" 1000000
   sample "$work/10m" 10000000
+  sample "$work/100m" 100000000
   large_row "minimal Qt 6 (floor)" "$work/2k" "Minimal Qt" "$minimal"; floor=$last_keys
-  large_row "typetrial, 2 kB" "$work/2k" Write "$program"
+  large_row "typetrial, 2 kB" "$work/2k" Write "$program"; small=$last_keys
   large_row "typetrial, 1 MB" "$work/1m" Write "$program"; one=$last_keys
   large_row "typetrial, 10 MB" "$work/10m" Write "$program"; ten=$last_keys
+  large_row "typetrial, 100 MB" "$work/100m" Write "$program"; hundred=$last_keys
+  rm -rf "$work/100m"
   echo
   f=$(field cpu_per_key_ms "$floor") c1=$(field cpu_per_key_ms "$one") c10=$(field cpu_per_key_ms "$ten")
   echo "- a keystroke handled in under 1 ms at 1 MB (CPU per key beyond minimal Qt's):" \
     "$(awk "BEGIN { printf \"%.3f ms\", $c1 - $f }"), $(verdict "$c1 - $f < 1")"
   echo "- growing no faster than the sample (CPU per key, 10 MB over 1 MB, at most 10 x):" \
     "$(awk "BEGIN { printf \"%.2f x\", $c10 / $c1 }"), $(verdict "$c10 <= 10 * $c1")"
+  # Peak RSS (VmHWM) beyond the program's own floor, its 2 kB run, per sample byte.
+  per_byte() {  # per_byte <driver output> <sample bytes>
+    awk -v k="$(field peak_rss_kb "$1")" -v f="$(field peak_rss_kb "$small")" -v n="$2" \
+      'BEGIN { printf "%.2f", (k - f) * 1024 / n }'
+  }
+  b1=$(per_byte "$one" 1000000) b10=$(per_byte "$ten" 10000000) b100=$(per_byte "$hundred" 100000000)
+  echo "- memory per sample byte beyond the 2 kB run (peak RSS), at most 3: 1 MB $b1, 10 MB $b10," \
+    "100 MB $b100, $(verdict "$b1 <= 3 && $b10 <= 3 && $b100 <= 3")"
   echo
 fi
 

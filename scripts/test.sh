@@ -15,5 +15,5 @@ run() {  # run <build-dir> <cmake options...>
 }
 
 run build/test -DTYPETRIAL_BUILD_BENCH=ON
-ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/sanitize -DTYPETRIAL_SANITIZE=ON -DTYPETRIAL_BUILD_BENCH=OFF

@@ -4,6 +4,9 @@
 #include <QPalette>
 #include <QScreen>
 #include <chrono>
+#include <iostream>
+#include <stdexcept>
+#include <utility>
 
 #include "os/file_exists.h"
 #include "os/text_file.h"
@@ -13,6 +16,7 @@
 #include "trial/trial_rules.h"
 #include "trial/typing_progress.h"
 #include "ui/dispatch.h"
+#include "ui/error_box.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
@@ -47,6 +51,10 @@ constexpr std::chrono::milliseconds kTickInterval{10};
 // In the working directory, not the program's folder: each folder of samples
 // is its own exercise.
 constexpr char kSampleFileName[] = "file.txt";
+// After the error of a log that failed at the close before as well.
+constexpr char kLogGivenUp[] =
+    "The log failed twice: the line goes to standard error instead, and the program closes";
+constexpr char kLineEnd[] = "\r\n";
 
 // What a screen reader calls each control.
 constexpr char kSampleName[] = "Sample text";
@@ -101,7 +109,8 @@ void WriteWindow::loadSample(const std::optional<std::string>& path) {
 }
 
 void WriteWindow::closeEvent(QCloseEvent* event) {
-  event->setAccepted(ui::dispatch([this] { reportBest(); }));
+  const bool reported = ui::dispatch([this] { reportBest(); });
+  event->setAccepted(reported || logGivenUp_);
 }
 
 void WriteWindow::onInputChanged() {
@@ -109,9 +118,10 @@ void WriteWindow::onInputChanged() {
   // stop the timer before they clear the input, so the change that the
   // clearing makes finds nothing due.
   ticks_->deliverDueTicks();
-  ui::dispatch([this] {
+  const auto change = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
+  ui::dispatch([this, change] {
     sample_->setTyped(inputText());
-    trial::applyInputChange(trial_, *this, decimalSeparator_);
+    trial::applyInputChange(trial_, *this, decimalSeparator_, change);
   });
 }
 
@@ -122,8 +132,7 @@ void WriteWindow::onTick() {
 void WriteWindow::readSampleFile(const std::string& path) {
   os::TextFile sampleFile(path);
   sampleFile.openRead();
-  const std::string sample = sampleFile.readLine();
-  sample_->setText(sample);
+  sample_->setText(sampleFile.readLine());  // moved: a sample may be megabytes
   sampleFile.close();
   input_->setTypesTabs(sample_->text().find('\t') != std::string::npos);
   if (const std::string note = trial::untypeableNote(sample_->text()); !note.empty()) {
@@ -136,12 +145,27 @@ void WriteWindow::reportBest() {
   ui::showMessage(
       trial::closingMessage(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
 
+  const std::string line =
+      trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_);
+  try {
+    appendToLog(line);
+    logFailed_ = false;
+  } catch (const std::exception& error) {
+    if (!std::exchange(logFailed_, true)) throw;
+    // Exactly the bytes the log would have had, so 2>>best.txt keeps them.
+    std::cerr << line << kLineEnd << std::flush;
+    logGivenUp_ = true;
+    throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" + kLogGivenUp);
+  }
+}
+
+void WriteWindow::appendToLog(const std::string& line) {
   // The log is the user's to create; without it there is nothing to append to.
   const auto logPath = os::bestLogPath();
   if (!logPath || !os::fileExists(*logPath)) return;
   os::TextFile log(*logPath);
   log.openAppend();
-  log.write(trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
+  log.write(line);
   log.writeLineEnd();
   log.close();
 }
@@ -171,5 +195,7 @@ void WriteWindow::insertResultRow(const std::string& key, const std::string& val
 }
 
 void WriteWindow::clearInput() {
-  input_->clear();
+  // setText, unlike clear, forgets the undo history: Ctrl+Z must not bring
+  // back the whole sample that the completed trial left there.
+  input_->setText(QString());
 }

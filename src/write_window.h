@@ -33,8 +33,10 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   void loadSample(const std::optional<std::string>& path = std::nullopt);
 
  protected:
-  // Reports the best result at every close attempt; a report that fails
-  // keeps the window open.
+  // Reports the best result at every close attempt. A log that cannot be
+  // written keeps the window open, so the user can mend it and close again;
+  // when the next close fails too, the line goes to standard error and the
+  // window closes, so the program can always be quit.
   void closeEvent(QCloseEvent* event) override;
 
  private slots:
@@ -44,6 +46,7 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
  private:
   void readSampleFile(const std::string& path);
   void reportBest();
+  void appendToLog(const std::string& line);
 
   // The window operations of the trial rules.
   std::string inputText() const override;
@@ -60,4 +63,6 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   ui::TypingInput* input_;
   ui::ResultsList* results_;
   ui::TickTimer* ticks_;
+  bool logFailed_ = false;   // at the last close attempt
+  bool logGivenUp_ = false;  // failed twice running: close without it
 };

@@ -26,6 +26,9 @@ constexpr NamedCode kNamedCodes[] = {
     {100, "Read beyond end of file"},
     {101, "Disk full"},
     {106, "Invalid numeric input"},
+    // Not a code of the run-time library's: "I/O error 223" would not tell
+    // the user that the sample is refused for its size.
+    {kFileTooLarge, "File too large"},
 };
 
 constexpr std::string_view kUnnamedMessage = "I/O error %d";
@@ -63,6 +66,7 @@ int ioErrorCode(int err) {
       return kSharingViolation;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // to the user a size limit is a disk that is full
       return kNoSpace;
     default:
       return kUnnamedErrnoBase + err;

@@ -23,10 +23,13 @@ std::string ioErrorMessage(int code);
 // The code of a failed system call's errno:
 //   ENOENT -> 2; ENOTDIR, ENAMETOOLONG -> 3; EMFILE, ENFILE -> 4;
 //   EACCES, EPERM, EROFS, EISDIR -> 5; EWOULDBLOCK (a lock held elsewhere) -> 32;
-//   ENOSPC, EDQUOT -> 112.
+//   ENOSPC, EDQUOT, EFBIG (the process's file-size limit) -> 112.
 // Any other errno gives kUnnamedErrnoBase + errno: above every named code, so
 // the message "I/O error 10005" (EIO) cannot pass for a known cause.
 inline constexpr int kUnnamedErrnoBase = 10000;
 int ioErrorCode(int err);
+
+// A line longer than the program takes: "File too large".
+inline constexpr int kFileTooLarge = 223;
 
 }  // namespace os

@@ -1,10 +1,12 @@
 #include "os/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <utility>
@@ -45,6 +47,24 @@ class DescriptorGuard {
   int fd_;
 };
 
+// SIGXFSZ ignored for a scope: a write past the process's file-size limit
+// then fails with EFBIG instead of ending the program.
+class FileSizeSignalIgnored {
+ public:
+  FileSizeSignalIgnored() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, &previous_);
+  }
+  ~FileSizeSignalIgnored() { ::sigaction(SIGXFSZ, &previous_, nullptr); }
+  FileSizeSignalIgnored(const FileSizeSignalIgnored&) = delete;
+  FileSizeSignalIgnored& operator=(const FileSizeSignalIgnored&) = delete;
+
+ private:
+  struct sigaction previous_ {};
+};
+
 struct stat statOf(int fd) {
   struct stat status {};
   if (::fstat(fd, &status) != 0) throwLastError();
@@ -79,8 +99,10 @@ TextFile::~TextFile() {
 }
 
 void TextFile::openRead() {
-  open(O_RDONLY, LOCK_SH);
+  const struct stat status = open(O_RDONLY, LOCK_SH);
   mode_ = Mode::reading;
+  sizeAtOpen_ = status.st_size;
+  regularFile_ = S_ISREG(status.st_mode);
   readBuffer_.resize(kReadChunk);
   readPosition_ = readEnd_ = 0;
   textEnded_ = false;
@@ -96,14 +118,19 @@ void TextFile::openAppend() {
 
 struct stat TextFile::open(int accessFlags, int lockOperation) {
   if (mode_ != Mode::closed) release();
-  // Non-blocking only for the open, so a FIFO without a writer cannot hang it.
+  // Non-blocking, so a FIFO without a writer cannot hang the open.
   const int fd = ::open(path_.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throwLastError();
   DescriptorGuard guard(fd);
-  if (S_ISDIR(statOf(fd).st_mode)) throwErrno(EISDIR);
+  const mode_t kind = statOf(fd).st_mode;
+  if (S_ISDIR(kind)) throwErrno(EISDIR);
   if (::flock(fd, lockOperation | LOCK_NB) != 0) throwLastError();
-  const int statusFlags = ::fcntl(fd, F_GETFL);
-  if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) throwLastError();
+  // A FIFO or a device stays non-blocking for good: a writer that never
+  // writes, or a reader that never reads, must not freeze the window.
+  if (S_ISREG(kind)) {
+    const int statusFlags = ::fcntl(fd, F_GETFL);
+    if (statusFlags < 0 || ::fcntl(fd, F_SETFL, statusFlags & ~O_NONBLOCK) != 0) throwLastError();
+  }
   // Taken under the lock: no other copy can grow the file from here to close.
   const struct stat status = statOf(fd);
   fd_ = guard.release();
@@ -118,6 +145,11 @@ void TextFile::requireMode(Mode wanted) const {
 std::string TextFile::readLine() {
   requireMode(Mode::reading);
   std::string line;
+  // A disk file's size bounds its first line: one allocation instead of a
+  // doubling that holds the old and the new copy at once.
+  if (regularFile_ && sizeAtOpen_ > 0) {
+    line.reserve(std::min(static_cast<std::size_t>(sizeAtOpen_), kMostLineBytes + 1));
+  }
   while (!textEnded_) {
     if (readPosition_ == readEnd_ && !fillReadBuffer()) {
       textEnded_ = true;
@@ -127,6 +159,8 @@ std::string TextFile::readLine() {
     const char* end = readBuffer_.data() + readEnd_;
     const char* stop = findLineStop(begin, end);
     appendWithoutCarriageReturns(line, begin, stop);
+    // Checked per chunk, so an endless source such as /dev/zero stops here.
+    if (line.size() > kMostLineBytes) throw IoError(kFileTooLarge);
     readPosition_ = static_cast<std::size_t>(stop - readBuffer_.data());
     if (stop == end) continue;
     if (*stop == kCtrlZ) {
@@ -136,6 +170,8 @@ std::string TextFile::readLine() {
     }
     break;
   }
+  // A short first line of a big file keeps none of the room reserved for it.
+  if (line.capacity() / 2 > line.size()) line.shrink_to_fit();
   return line;
 }
 
@@ -145,6 +181,8 @@ bool TextFile::fillReadBuffer() {
   do {
     count = ::read(fd_, readBuffer_.data(), readBuffer_.size());
   } while (count < 0 && errno == EINTR);
+  // A FIFO or device with nothing more to give now: what was there is the text.
+  if (count < 0 && errno == EAGAIN) count = 0;
   if (count < 0) throwLastError();
   readPosition_ = 0;
   readEnd_ = static_cast<std::size_t>(count);
@@ -172,10 +210,13 @@ void TextFile::close() {
 // the failure.
 int TextFile::flushAppended() const {
   if (appended_.empty()) return 0;
+  const FileSizeSignalIgnored sizeLimitIsAnError;
   ssize_t written = 0;
   do {
     written = ::write(fd_, appended_.data(), appended_.size());
   } while (written < 0 && errno == EINTR);
+  // A FIFO whose reader is not reading fails with EAGAIN: the sharing error
+  // 32, as for a file held by another program.
   if (written < 0) return ioErrorCode(errno);
   // The file took only part of the line: it is full, or at its size limit.
   if (static_cast<std::size_t>(written) != appended_.size()) return ioErrorCode(ENOSPC);

@@ -17,8 +17,16 @@ namespace os {
 // appending an exclusive flock, both taken without waiting; a lock held
 // elsewhere is the sharing error 32. Text is bytes: no code-page conversion,
 // no byte-order mark.
+//
+// A file that is not a regular file (a FIFO, a device) is read and written
+// without waiting: a read takes what is there and ends where nothing more is,
+// a write that cannot go through at once fails with 32. No step blocks.
 class TextFile {
  public:
+  // The longest line readLine takes: far above any text typed by hand, yet
+  // small enough for a desktop to hold a few times over.
+  static constexpr std::size_t kMostLineBytes = std::size_t{128} * 1024 * 1024;
+
   explicit TextFile(std::string path);
   // Closes a file still open without throwing; unwritten text is dropped.
   ~TextFile();
@@ -34,7 +42,8 @@ class TextFile {
 
   // The bytes before the next LF, Ctrl-Z or end of file, with every CR among
   // them removed and nothing else changed (a NUL stays). A Ctrl-Z ends the
-  // text: from there on, as at the end of the file, it gives "".
+  // text: from there on, as at the end of the file, it gives "". A line of
+  // more than kMostLineBytes fails with kFileTooLarge ("File too large").
   std::string readLine();
 
   // Appended text stays here until close().
@@ -44,8 +53,9 @@ class TextFile {
 
   // Hands the appended text to the file in one write and syncs it to the
   // disk; a short write fails with 112. On a failure the file is cut back to
-  // its size at open, so it is left exactly as it was. The file is closed
-  // afterwards either way, its lock released.
+  // its size at open, so it is left exactly as it was. A file-size limit
+  // (RLIMIT_FSIZE) fails like a full disk instead of ending the process. The
+  // file is closed afterwards either way, its lock released.
   void close();
 
  private:

@@ -15,13 +15,17 @@ void countTick(TrialState& state) {
   state.ticks += 1;
 }
 
-void applyInputChange(TrialState& state, TrialWindow& window, char separator) {
+void applyInputChange(TrialState& state, TrialWindow& window, char separator, InputChange change) {
   const std::string input = window.inputText();
   if (input.empty()) {  // an abandoned trial leaves no trace
     window.disableTimer();
     state.ticks = 0;
+    state.untypedChange = false;
     return;
   }
+  // Remembered for the whole trial, not only for the completing change: text
+  // put in whole and then finished by one typed key must not count either.
+  if (change == InputChange::untyped) state.untypedChange = true;
   // A running timer is left alone: a keystroke must not restart its phase.
   if (!window.timerEnabled()) window.enableTimer();
 
@@ -29,6 +33,10 @@ void applyInputChange(TrialState& state, TrialWindow& window, char separator) {
   if (input != sample) return;
 
   window.disableTimer();
+  if (state.untypedChange) {  // nothing typed from start to end: nothing to time
+    state.ticks = 0;
+    return;
+  }
   state.ticks = state.ticks / kTicksPerSecond;
   const double seconds = state.ticks;
   const std::size_t characters = characterCount(sample);

@@ -11,6 +11,9 @@ struct TrialState {
   // The highest rate of the run (chars per second) and the time that set it.
   double bestCps = 0;
   double bestTime = 0;
+  // Whether a change since the input was last empty came from elsewhere than
+  // the keyboard; such a trial is no result, however it ends.
+  bool untypedChange = false;
 };
 
 }  // namespace trial

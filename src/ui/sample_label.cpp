@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QTextLayout>
 #include <algorithm>
+#include <utility>
 
 #include "trial/typing_progress.h"
 #include "ui/local_text.h"
@@ -31,10 +32,16 @@ SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void SampleLabel::setText(const std::string& text) {
-  const std::string cut = text.substr(0, text.find('\0'));
-  if (cut == text_) return;
-  text_ = cut;
+void SampleLabel::setText(std::string text) {
+  const std::size_t nul = text.find('\0');
+  if (nul != std::string::npos) {
+    text.resize(nul);
+    text.shrink_to_fit();
+  }
+  if (text == text_) return;
+  text_ = std::move(text);
+  // The whole text as drawn: two bytes a character more, which the view
+  // needs to find its place anywhere in the text.
   shown_ = fromLocalBytes(text_);
   // A screen reader reads the text to type, every "&" included.
   setAccessibleDescription(shown_);

@@ -25,8 +25,9 @@ class SampleLabel : public QFrame {
   // The text as local bytes.
   const std::string& text() const { return text_; }
   // Ends at the first NUL; changes nothing when the text is the same.
-  // Clears the marks.
-  void setText(const std::string& text);
+  // Clears the marks. Taken by value, so that a sample of many megabytes can
+  // be moved in, not copied.
+  void setText(std::string text);
   // The input as local bytes: marks how far it matches the text and keeps
   // the next character to type in view.
   void setTyped(std::string_view typed);

@@ -1,14 +1,44 @@
 #include "ui/typing_input.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
 #include <limits>
+#include <utility>
 
 namespace ui {
+namespace {
+
+// QLineEdit names each entry of its standard menu with its shortcut after a
+// tab, "&Paste\tCtrl+V"; the shortcut's text does not change with the language.
+bool isPasteEntry(const QAction* action) {
+  const QString shortcut = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+  return action->text().endsWith(QLatin1Char('\t') + shortcut);
+}
+
+// Marks the text changes made while it lives as typed.
+class TypingScope {
+ public:
+  explicit TypingScope(bool& typing) : typing_(typing), outer_(std::exchange(typing, true)) {}
+  ~TypingScope() { typing_ = outer_; }
+  TypingScope(const TypingScope&) = delete;
+  TypingScope& operator=(const TypingScope&) = delete;
+
+ private:
+  bool& typing_;
+  bool outer_;
+};
+
+}  // namespace
 
 TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767
+  setAcceptDrops(false);                          // text dragged in is not typed
 }
 
 bool TypingInput::event(QEvent* event) {
@@ -17,6 +47,7 @@ bool TypingInput::event(QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
     if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
+      const TypingScope typed(typing_);
       insert(QStringLiteral("\t"));
       return true;
     }
@@ -38,11 +69,37 @@ void TypingInput::focusInEvent(QFocusEvent* event) {
 }
 
 void TypingInput::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+      event->matches(QKeySequence::Paste)) {
     event->accept();
     return;
   }
+  const TypingScope typed(typing_);
   QLineEdit::keyPressEvent(event);
+}
+
+void TypingInput::inputMethodEvent(QInputMethodEvent* event) {
+  const TypingScope typed(typing_);
+  QLineEdit::inputMethodEvent(event);
+}
+
+void TypingInput::mouseReleaseEvent(QMouseEvent* event) {
+  // On X11 the middle button pastes the selection.
+  if (event->button() == Qt::MiddleButton) {
+    event->accept();
+    return;
+  }
+  QLineEdit::mouseReleaseEvent(event);
+}
+
+void TypingInput::contextMenuEvent(QContextMenuEvent* event) {
+  // As QLineEdit shows its menu, with Paste greyed out: seen, and refused.
+  QMenu* menu = createStandardContextMenu();
+  for (QAction* action : menu->actions()) {
+    if (isPasteEntry(action)) action->setEnabled(false);
+  }
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->popup(event->globalPos());
 }
 
 }  // namespace ui

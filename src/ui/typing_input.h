@@ -2,8 +2,11 @@
 
 #include <QLineEdit>
 
+class QContextMenuEvent;
 class QFocusEvent;
+class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 
 namespace ui {
 
@@ -12,6 +15,10 @@ namespace ui {
 // selects the whole text; Enter does nothing. While it types tabs, Tab types
 // one and Ctrl+Tab and Ctrl+Shift+Tab move the focus, as in Qt's text
 // editors.
+//
+// It is for typing: paste (its keys, the context menu's Paste, the middle
+// button's selection) and drops are refused. Keys, input methods and compose
+// sequences work as in any QLineEdit.
 class TypingInput : public QLineEdit {
  public:
   explicit TypingInput(QWidget* parent = nullptr);
@@ -19,13 +26,21 @@ class TypingInput : public QLineEdit {
   bool typesTabs() const { return typesTabs_; }
   void setTypesTabs(bool typesTabs) { typesTabs_ = typesTabs; }
 
+  // True while a key or an input method changes the text, so that a
+  // textChanged slot can tell typing from every other change.
+  bool typing() const { return typing_; }
+
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   bool typesTabs_ = false;
+  bool typing_ = false;
 };
 
 }  // namespace ui

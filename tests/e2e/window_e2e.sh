@@ -56,9 +56,11 @@ find_window() {
   [ -n "$window" ]
 }
 wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
+# Named before it is mapped: what it shows is only there once it is viewable.
+mapped() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+wait_until 10 mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
 
 info=$(xwininfo -id "$window")
-grep -q 'Map State: IsViewable' <<<"$info" || fail "window not mapped: $info"
 grep -q 'Width: 584$' <<<"$info" || fail "client width: $info"
 grep -q 'Height: 418$' <<<"$info" || fail "client height: $info"
 grep -q 'Absolute upper-left X:  168$' <<<"$info" || fail "left: $info"

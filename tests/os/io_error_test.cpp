@@ -20,6 +20,7 @@ TEST(IoError, MessagesOfNamedAndOtherCodes) {
       {100, "Read beyond end of file"},
       {101, "Disk full"},
       {106, "Invalid numeric input"},
+      {kFileTooLarge, "File too large"},
       // The codes a held lock and a full disk give have no name of their own.
       {32, "I/O error 32"},
       {112, "I/O error 112"},
@@ -40,8 +41,9 @@ const struct {
   int err;
   int code;
 } kMappedErrnos[] = {
-    {ENOENT, 2}, {ENOTDIR, 3}, {ENAMETOOLONG, 3}, {EMFILE, 4},       {ENFILE, 4},   {EACCES, 5},
-    {EPERM, 5},  {EROFS, 5},   {EISDIR, 5},       {EWOULDBLOCK, 32}, {ENOSPC, 112}, {EDQUOT, 112},
+    {ENOENT, 2},   {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
+    {EACCES, 5},   {EPERM, 5},    {EROFS, 5},        {EISDIR, 5}, {EWOULDBLOCK, 32},
+    {ENOSPC, 112}, {EDQUOT, 112}, {EFBIG, 112},
 };
 
 TEST(IoError, CodesOfMappedErrnos) {

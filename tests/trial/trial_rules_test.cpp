@@ -27,12 +27,11 @@ class FakeWindow : public TrialWindow {
   void insertResultRow(const std::string& key, const std::string& value) override {
     rows.emplace_back(key, value);
   }
-  void clearInput() override { type(""); }
+  void clearInput() override { change("", InputChange::untyped); }
 
-  void type(std::string text) {
-    input_ = std::move(text);
-    applyInputChange(state, *this, separator_);
-  }
+  void type(std::string text) { change(std::move(text), InputChange::typed); }
+  // Text that arrives other than by typing.
+  void put(std::string text) { change(std::move(text), InputChange::untyped); }
   void tick(int count) {
     for (int i = 0; i < count && timer_; ++i) countTick(state);
   }
@@ -48,6 +47,11 @@ class FakeWindow : public TrialWindow {
       if (i > 1) tick(ticksBetween);
       type(text.substr(0, i));
     }
+  }
+
+  void change(std::string text, InputChange how) {
+    input_ = std::move(text);
+    applyInputChange(state, *this, separator_, how);
   }
 
   TrialState state;
@@ -151,6 +155,61 @@ TEST(TrialRules, PastingTheWholeSampleHaltsToo) {
   EXPECT_THROW(window.type(kSample25), ZeroDivideError);
   EXPECT_EQ(window.inputText(), kSample25);
   EXPECT_FALSE(window.timerEnabled());
+}
+
+// Text that was not typed makes the trial it is part of no result, whichever
+// change completes it; only an empty input starts a clean trial again.
+TEST(TrialRules, ATrialWithAnUntypedChangeIsNoResult) {
+  const struct {
+    const char* name;
+    void (*run)(FakeWindow&);
+  } cases[] = {
+      {"the whole sample put in at once: no division error, no row",
+       [](FakeWindow& w) { w.put(kSample25); }},
+      {"put in, then a key and BackSpace typed after ticks (the reported record)",
+       [](FakeWindow& w) {
+         w.put(kSample25);
+         w.type(kSample25 + "x");
+         w.tick(10);
+         w.type(kSample25);
+       }},
+      {"typed up to the last letter, the rest put in",
+       [](FakeWindow& w) {
+         w.typeOut(kSample25.substr(0, 24), 3);
+         w.put(kSample25);
+       }},
+      {"put in mid-trial, then finished by typing",
+       [](FakeWindow& w) {
+         w.type("T");
+         w.tick(40);
+         w.put(kSample25.substr(0, 24));
+         w.tick(40);
+         w.type(kSample25);
+       }},
+  };
+  for (const auto& c : cases) {
+    FakeWindow window(kSample25);
+    window.complete(523);  // a typed best to keep
+    c.run(window);
+    EXPECT_EQ(window.rows.size(), 1u) << c.name;
+    EXPECT_EQ(window.state.bestTime, 5.23) << c.name;
+    // Stopped as a halted trial: timer off, no ticks, the text left in place.
+    EXPECT_FALSE(window.timerEnabled()) << c.name;
+    EXPECT_EQ(window.state.ticks, 0) << c.name;
+    EXPECT_EQ(window.inputText(), kSample25) << c.name;
+  }
+}
+
+TEST(TrialRules, AnEmptyInputEndsTheUntypedMark) {
+  FakeWindow window("abc");
+  window.put("ab");
+  window.type("");
+  window.typeOut("abc", 10);
+  ASSERT_EQ(window.rows.size(), 1u);
+  EXPECT_EQ(window.rows[0].second, "0.2 ( 15 )");
+  // The program's own clear after a completion is no mark on the next trial.
+  window.typeOut("abc", 20);
+  EXPECT_EQ(window.rows.size(), 2u);
 }
 
 TEST(TrialRules, OnlyAStrictlyHigherRateReplacesTheBest) {

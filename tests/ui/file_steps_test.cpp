@@ -53,6 +53,7 @@ class FileStepsTest : public QObject {
   void closeReportsAndLogs();
   void twoRunsAppendTwoLinesInOrder();
   void failedAppendKeepsTheWindowOpen();
+  void secondFailureInARowClosesAnyway();
   void commaSeparatorOnlyInTheGeneralForm();
 
   void messageDialogShape();
@@ -62,6 +63,7 @@ class FileStepsTest : public QObject {
   void nothing() {}
   void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir("file.txt")); }
   void sampleHeldForWriting();
+  void sampleIsEndless() { QVERIFY(QFile::link("/dev/zero", inWork("file.txt"))); }
   void emptyLog() { writeFile(logPath(), {}); }
   void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir("best.txt")); }
   void logDatedBefore1980();
@@ -205,6 +207,8 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
   QTest::newRow("a directory") << &FileStepsTest::sampleIsADirectory << "File access denied.";
   QTest::newRow("held for writing elsewhere")
       << &FileStepsTest::sampleHeldForWriting << "I/O error 32.";
+  QTest::newRow("endless, linked to /dev/zero")
+      << &FileStepsTest::sampleIsEndless << "File too large.";
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
@@ -306,8 +310,10 @@ void FileStepsTest::closeReportsAndLogs_data() {
       << QByteArray("25 characters in 0 seconds(0.00 cps)\r\n");
   QTest::newRow("a directory counts as absent")
       << &FileStepsTest::logIsADirectory << true << best << QByteArray("<absent>");
-  QTest::newRow("a log dated before 1980 counts as absent")
-      << &FileStepsTest::logDatedBefore1980 << true << best << QByteArray("kept\r\n");
+  // Files from archives and reproducible builds carry such dates.
+  QTest::newRow("a log dated before 1980 gets its line")
+      << &FileStepsTest::logDatedBefore1980 << true << best
+      << QByteArray("kept\r\n25 characters in 5.23 seconds(4.78 cps)\r\n");
 }
 
 void FileStepsTest::closeReportsAndLogs() {
@@ -363,6 +369,50 @@ void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   QCOMPARE(answerer_->shown.size(), 3);
   QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 0 seconds(0.00 cps)\r\n"));
+}
+
+// Standard error written to a file while it lives.
+class CapturedStderr {
+ public:
+  explicit CapturedStderr(const QString& path) : saved_(::dup(STDERR_FILENO)) {
+    const int fd = ::open(path.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ::dup2(fd, STDERR_FILENO);
+    ::close(fd);
+  }
+  ~CapturedStderr() {
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  CapturedStderr(const CapturedStderr&) = delete;
+  CapturedStderr& operator=(const CapturedStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+// A log that cannot be written at two closes running: the second says so,
+// hands the line to standard error and closes, so the user can always quit.
+void FileStepsTest::secondFailureInARowClosesAnyway() {
+  writeFile(inWork("file.txt"), kSample25);
+  QVERIFY(QFile::link("/dev/full", logPath()));
+  const auto window = startedWindow();
+  typeSample(*window, 5230ms);
+
+  QVERIFY(!window->close());
+  QVERIFY(window->isVisible());
+  const QString stderrPath = work_->filePath("stderr.txt");
+  {
+    const CapturedStderr captured(stderrPath);
+    QVERIFY(window->close());
+  }
+  QVERIFY(!window->isVisible());
+  QCOMPARE(answerer_->shown.size(), 4);
+  QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
+  QCOMPARE(answerer_->shown[3].kind, ModalAnswerer::Kind::error);
+  QCOMPARE(answerer_->shown[3].text,
+           QString("I/O error 112.\nThe log failed twice: the line goes to standard error instead,"
+                   " and the program closes."));
+  QCOMPARE(readFile(stderrPath), QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n"));
 }
 
 void FileStepsTest::commaSeparatorOnlyInTheGeneralForm() {

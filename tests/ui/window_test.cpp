@@ -1,9 +1,15 @@
 // The window "Write" as the user meets it: its layout and settings, trials
 // typed into the real input box and timed by ticks of a clock the test moves.
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -164,6 +170,11 @@ class WindowTest : public QObject {
   void abandonedTrialLeavesNoRow();
   void idleWindowRunsNoTimer();
   void labelFollowsTheTyping();
+  void pasteAndDropAreRefused_data();
+  void pasteAndDropAreRefused();
+  void untypedTextIsNoResult();
+  void inputMethodCommitsAreTyping();
+  void undoAfterACompletionBringsNothingBack();
 
  private:
   // Types text into the input, all but its last character, moves the clock on
@@ -337,6 +348,95 @@ void WindowTest::labelFollowsTheTyping() {
   QVERIFY(controls_->input->text().isEmpty());
   QCOMPARE(label->nextIndex(), 0);
   QCOMPARE(label->visibleRange().first, 0);
+}
+
+using Attempt = void (*)(ui::TypingInput*);
+Q_DECLARE_METATYPE(Attempt)
+
+void WindowTest::pasteAndDropAreRefused_data() {
+  QTest::addColumn<Attempt>("attempt");
+  QTest::newRow("Ctrl+V") << Attempt(
+      [](ui::TypingInput* input) { QTest::keyClick(input, Qt::Key_V, Qt::ControlModifier); });
+  QTest::newRow("Shift+Insert") << Attempt(
+      [](ui::TypingInput* input) { QTest::keyClick(input, Qt::Key_Insert, Qt::ShiftModifier); });
+  QTest::newRow("middle button") << Attempt(
+      [](ui::TypingInput* input) { QTest::mouseClick(input, Qt::MiddleButton); });
+  QTest::newRow("context menu Paste") << Attempt([](ui::TypingInput* input) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            input->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(input, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    // Every entry chosen, greyed or not: none may bring the clipboard in.
+    const auto entries = menu->actions();
+    QVERIFY(entries.size() > 3);
+    for (QAction* entry : entries) entry->trigger();
+    menu->close();
+  });
+  QTest::newRow("drop") << Attempt([](ui::TypingInput* input) {
+    QMimeData data;
+    data.setText(kSample25);
+    const QPointF at(5, 5);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(input, &drop);
+  });
+}
+
+// The sample on the clipboard and in the selection: whatever way it is
+// offered, the box stays empty and no trial starts; typing still works.
+void WindowTest::pasteAndDropAreRefused() {
+  QFETCH(Attempt, attempt);
+  ModalAnswerer boxes;
+  controls_->sample->setText(kSample25);
+  QGuiApplication::clipboard()->setText(kSample25);
+  QGuiApplication::clipboard()->setText(kSample25, QClipboard::Selection);
+  attempt(controls_->input);
+  QVERIFY(controls_->input->text().isEmpty());
+  QVERIFY(!controls_->ticks->enabled());
+  QVERIFY(boxes.shown.isEmpty());
+  typeTrial(kSample25, 5230ms);
+  QCOMPARE(value(0), QString("5.23 ( 4.78011472275335 )"));
+}
+
+// Text set by another way in (an accessibility tool, say), then finished by
+// typed keys: the trial stops without a row and the best stays as it was.
+void WindowTest::untypedTextIsNoResult() {
+  ModalAnswerer boxes;
+  controls_->sample->setText(kSample25);
+  typeTrial(kSample25, 5230ms);
+  controls_->input->setText(kSample25);
+  QTest::keyClick(controls_->input, Qt::Key_X);
+  clock_.advance(100ms);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QVERIFY(boxes.shown.isEmpty());  // not even the division error
+  QCOMPARE(controls_->results->rowCount(), 1);
+  QCOMPARE(controls_->input->text(), QString(kSample25));
+  QVERIFY(!controls_->ticks->enabled());
+  QVERIFY(window_->close());
+  QCOMPARE(boxes.shown.value(0).text,
+           QString("25 characters in 5.23 seconds(4.78011472275335 cps)"));
+}
+
+// Compose keys and input methods hand over their text in one commit.
+void WindowTest::inputMethodCommitsAreTyping() {
+  controls_->sample->setText("abé");
+  QTest::keyClicks(controls_->input, "ab");
+  clock_.advance(300ms);
+  QInputMethodEvent commit;
+  commit.setCommitString("é");
+  QApplication::sendEvent(controls_->input, &commit);
+  QCOMPARE(value(0), QString("0.3 ( 10 )"));
+}
+
+// The cleared sample is not in the undo history for Ctrl+Z to bring back.
+void WindowTest::undoAfterACompletionBringsNothingBack() {
+  controls_->sample->setText(kSample25);
+  typeTrial(kSample25, 5230ms);
+  QTest::keyClick(controls_->input, Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(controls_->input->text().isEmpty());
 }
 
 QTEST_MAIN(WindowTest)
