@@ -11,6 +11,7 @@
 #include "trial/report.h"
 #include "trial/trial_rules.h"
 #include "ui/dispatch.h"
+#include "ui/event_time.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
@@ -81,6 +82,9 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   sample_->setText(kPlaceholderSample);
   results_->setTitles(kKeyTitle, kValueTitle);
   ticks_->setInterval(kTickInterval);
+  // A key that waited in the queue is timed by its stamp; the timer must not
+  // have counted past that stamp meanwhile.
+  ticks_->setHoldBack(ui::kLongestEventWait);
 
   sample_->setObjectName("sample");
   input_->setObjectName("input");
@@ -102,10 +106,12 @@ void WriteWindow::closeEvent(QCloseEvent* event) {
 }
 
 void WriteWindow::onInputChanged() {
-  // The periods that ended before this change belong to its trial. The rules
-  // stop the timer before they clear the input, so the change that the
-  // clearing makes finds nothing due.
-  ticks_->deliverDueTicks();
+  // Timed when the key was pressed, not when a busy loop got round to it; the
+  // periods that ended before that belong to its trial. The rules stop the
+  // timer before they clear the input, so the change that the clearing makes
+  // finds nothing due.
+  changeTime_ = input_->changeTime(ticks_->now());
+  ticks_->deliverTicksDueBy(changeTime_);
   ui::dispatch([this] { trial::applyInputChange(trial_, *this, decimalSeparator_); });
 }
 
@@ -149,7 +155,7 @@ bool WriteWindow::timerEnabled() const {
 }
 
 void WriteWindow::enableTimer() {
-  ticks_->setEnabled(true);
+  ticks_->enableFrom(changeTime_);
 }
 
 void WriteWindow::disableTimer() {
@@ -161,5 +167,5 @@ void WriteWindow::insertResultRow(const std::string& key, const std::string& val
 }
 
 void WriteWindow::clearInput() {
-  input_->clear();
+  input_->clearByProgram();
 }

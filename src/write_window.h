@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <string>
 
 #include "trial/trial_state.h"
@@ -57,4 +58,6 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   ui::TypingInput* input_;
   ui::ResultsList* results_;
   ui::TickTimer* ticks_;
+  // When the change being handled happened; a trial's phase starts there.
+  std::chrono::steady_clock::time_point changeTime_;
 };
