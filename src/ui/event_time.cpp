@@ -9,8 +9,7 @@ std::optional<std::chrono::steady_clock::time_point> eventTime(
     std::chrono::milliseconds maxAge) {
   using std::chrono::milliseconds;
   if (stamp == 0) return std::nullopt;  // Qt's "no stamp"
-  const std::int64_t nowMs =
-      std::chrono::floor<milliseconds>(now.time_since_epoch()).count();
+  const std::int64_t nowMs = std::chrono::floor<milliseconds>(now.time_since_epoch()).count();
   // A 32-bit stamp is the low half of a moment; its age is the wrapped
   // difference. A wider stamp stands for itself.
   std::int64_t age = 0;

@@ -24,8 +24,7 @@ class TypingInput : public QLineEdit {
   const QInputEvent* changingEvent() const { return changingEvent_; }
   // When the change being reported happened: the display server's stamp of
   // its event where that is on the steady clock, else now.
-  std::chrono::steady_clock::time_point changeTime(
-      std::chrono::steady_clock::time_point now) const;
+  std::chrono::steady_clock::time_point changeTime(std::chrono::steady_clock::time_point now) const;
 
   // Empties the box as a change of the program's own, not of the event in hand.
   void clearByProgram();

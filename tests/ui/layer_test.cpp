@@ -249,20 +249,21 @@ void LayerTest::eventStampOnTheSteadyClock_data() {
   constexpr qint64 noTime = -1;
   // On the same clock, up to the longest wait (1 s) behind now.
   QTest::newRow("same clock, 10 ms ago") << qint64(5'000'000) << quint64(4990) << qint64(4990);
-  QTest::newRow("same clock, this millisecond") << qint64(5'000'700) << quint64(5000) << qint64(5000);
-  QTest::newRow("same clock, the longest wait") << qint64(5'000'000) << quint64(4000) << qint64(4000);
+  QTest::newRow("same clock, this millisecond")
+      << qint64(5'000'700) << quint64(5000) << qint64(5000);
+  QTest::newRow("same clock, the longest wait")
+      << qint64(5'000'000) << quint64(4000) << qint64(4000);
   QTest::newRow("held up longer than that") << qint64(5'000'000) << quint64(3999) << noTime;
   // The stamp holds the low 32 bits only; the high ones are now's.
-  QTest::newRow("wrapped, now past the wrap")
-      << (k32 + 5) * 1000 << quint64(k32 - 3) << k32 - 3;
+  QTest::newRow("wrapped, now past the wrap") << (k32 + 5) * 1000 << quint64(k32 - 3) << k32 - 3;
   QTest::newRow("wrapped twice") << (2 * k32 + 100) * 1000 << quint64(90) << 2 * k32 + 90;
   QTest::newRow("wrapped twice, stamp before the wrap")
       << (2 * k32 + 100) * 1000 << quint64(k32 - 50) << 2 * k32 - 50;
   // Another clock: ahead of now, or far from it.
   QTest::newRow("a millisecond ahead") << qint64(5'000'000) << quint64(5001) << noTime;
   QTest::newRow("ahead across the wrap") << (k32 - 2) * 1000 << quint64(3) << noTime;
-  QTest::newRow("ms since the program started") << qint64(3'600'000'000'000) << quint64(2500)
-                                                 << noTime;
+  QTest::newRow("ms since the program started")
+      << qint64(3'600'000'000'000) << quint64(2500) << noTime;
   QTest::newRow("wall clock ms") << qint64(3'600'000'000'000) << quint64(1'766'430'000'000)
                                  << noTime;
   QTest::newRow("before the clock's zero") << qint64(100'000) << quint64(k32 - 6) << noTime;
@@ -310,6 +311,7 @@ void LayerTest::timerCountsFromAGivenPhaseToAGivenTime() {
 
   timer.deliverDueTicks();
   QCOMPARE(ticks, 0);  // four are due, but not yet a second overdue
+
   timer.deliverTicksDueBy(clock.now() - 6ms);  // a key pressed 39 ms into the phase
   QCOMPARE(ticks, 3);
   timer.deliverTicksDueBy(clock.now() - 20ms);  // an earlier one takes nothing back

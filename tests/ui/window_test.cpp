@@ -210,8 +210,7 @@ void WindowTest::typeTrial(const QString& text, std::chrono::milliseconds elapse
   QTest::keyClicks(controls_->input, text.right(1));
 }
 
-void WindowTest::pressStamped(char letter,
-                              std::optional<std::chrono::milliseconds> pressedAgo) {
+void WindowTest::pressStamped(char letter, std::optional<std::chrono::milliseconds> pressedAgo) {
   quint64 stamp = 0;
   if (pressedAgo) {
     const auto pressed = clock_.now() - *pressedAgo;
