@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -226,8 +227,11 @@ class X {
     return code;
   }
 
-  // Press and release, returning the moment the press left for the server.
-  double tap(KeyCode code) {
+  // Press and release, returning the moment the press left for the server;
+  // started, if given, gets the moment before it was asked for. A driver held
+  // up between the two, as on a loaded machine, makes them far apart.
+  double tap(KeyCode code, double* started = nullptr) {
+    if (started) *started = now();
     XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
     XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
     XFlush(dpy_);
@@ -335,20 +339,30 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     sleepUntil(now() + kSettle);
 
     const double begin = now() + 0.01;
-    double first = 0, last = 0, firstDelay = 0, lastDelay = 0;
+    double first = 0, last = 0, firstDelay = 0, lastDelay = 0, firstSend = 0, lastSend = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       const bool isLast = i + 1 == keys.size();
       sleepUntil(begin + static_cast<double>(i) * step);
       x.forgetPaint();  // the caret may have blinked since the last key
-      const double sent = x.tap(keys[i]);
+      double started = 0;
+      const double sent = x.tap(keys[i], &started);
       const double deadline = isLast ? sent + kPaintTimeout : sent + step * 0.8;
       const double painted = x.waitForPaint(deadline);
       if (i == 0) first = sent, firstDelay = painted ? painted - sent : step;
       if (isLast) last = sent, lastDelay = painted ? painted - sent : kPaintTimeout;
+      if (i == 0) firstSend = sent - started;
+      if (isLast) lastSend = sent - started;
     }
     const std::vector<Time> stamps = x.keyStamps();
     if (stamps.size() != keys.size()) fail("not every key press reached the window");
     const double stamped = static_cast<double>(stamps.back() - stamps.front()) * 1e-3;
+    // The server's clock is CLOCK_MONOTONIC too (in ms, cut to 32 bits): how
+    // far each stamp lies after the send as the driver saw it.
+    const auto stampLag = [](Time stamp, double sent) {
+      const auto sentMs = static_cast<std::uint32_t>(static_cast<std::uint64_t>(sent * 1e3));
+      return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp) - sentMs));
+    };
+    const double firstLag = stampLag(stamps.front(), first), lastLag = stampLag(stamps.back(), last);
 
     // Return accepts the closing message box.
     x.askToClose(window);
@@ -366,9 +380,9 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     firstDelays.push_back(firstDelay);
     std::fprintf(stderr,
                  "trial %d: real %.4f s, stamped %.3f s, error %+.2f ms (%+.2f ms to the stamps), "
-                 "key delivery %.2f/%.2f ms\n",
+                 "key delivery %.2f/%.2f ms, sending %.2f/%.2f ms, stamp after send %+.0f/%+.0f ms\n",
                  trial, real, stamped, error * 1e3, (reported - stamped) * 1e3, firstDelay * 1e3,
-                 lastDelay * 1e3);
+                 lastDelay * 1e3, firstSend * 1e3, lastSend * 1e3, firstLag, lastLag);
   }
   const auto [least, most] = std::minmax_element(errors.begin(), errors.end());
   const auto [leastStamp, mostStamp] = std::minmax_element(stampErrors.begin(), stampErrors.end());
