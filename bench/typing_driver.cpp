@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -192,6 +193,20 @@ class X {
 
   void watchPaint(Window w) { damage_ = XDamageCreate(dpy_, w, XDamageReportNonEmpty); }
 
+  // Keeps a copy of the key presses the window gets, for their server time
+  // stamps: the moments the program is asked to time the keys by.
+  void watchKeys(Window w) {
+    XSelectInput(dpy_, w, KeyPressMask);
+    keyStamps_.clear();
+  }
+  // The stamps seen so far, after reading what the server has sent.
+  const std::vector<Time>& keyStamps() {
+    XSync(dpy_, False);
+    XEvent ev;
+    while (XPending(dpy_)) see(ev);
+    return keyStamps_;
+  }
+
   // Forgets every paint so far: the next damage event is caused by what follows.
   void forgetPaint() {
     XDamageSubtract(dpy_, damage_, None, None);
@@ -212,8 +227,11 @@ class X {
     return code;
   }
 
-  // Press and release, returning the moment the press left for the server.
-  double tap(KeyCode code) {
+  // Press and release, returning the moment the press left for the server;
+  // started, if given, gets the moment before it was asked for. A driver held
+  // up between the two, as on a loaded machine, makes them far apart.
+  double tap(KeyCode code, double* started = nullptr) {
+    if (started) *started = now();
     XTestFakeKeyEvent(dpy_, code, True, CurrentTime);
     XTestFakeKeyEvent(dpy_, code, False, CurrentTime);
     XFlush(dpy_);
@@ -241,8 +259,13 @@ class X {
       pollfd fd{ConnectionNumber(dpy_), POLLIN, 0};
       poll(&fd, 1, static_cast<int>(left * 1000) + 1);
     }
-    XNextEvent(dpy_, &ev);
+    see(ev);
     return true;
+  }
+
+  void see(XEvent& ev) {
+    XNextEvent(dpy_, &ev);
+    if (ev.type == KeyPress) keyStamps_.push_back(ev.xkey.time);
   }
 
   std::string name(Window w) {
@@ -263,6 +286,7 @@ class X {
   Display* dpy_;
   Damage damage_ = 0;
   int damageEvent_ = 0;
+  std::vector<Time> keyStamps_;
 };
 
 // The keysym names of the sample's characters.
@@ -290,6 +314,9 @@ double loggedSeconds(const std::string& log) {
 // One trial per program run, so the logged best time is that trial's time.
 // Keys are spread evenly so that the first and the completing key are about
 // `seconds` apart; the real time is taken between their recorded send times.
+// The stamped time is the same span between the server's stamps of the two
+// key presses: what the program is asked to report, whole ticks of it; the
+// real less the stamped time is how late the server stamped.
 void accuracy(const std::string& title, int trials, double seconds, char** argv) {
   const char* home = std::getenv("HOME");
   if (!home) fail("HOME is not set");
@@ -298,7 +325,7 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
   const std::vector<KeyCode> keys = keysOf(x, readFirstLine("file.txt"));
   if (keys.size() < 2) fail("the sample needs at least two characters");
 
-  std::vector<double> errors, delays;
+  std::vector<double> errors, stampErrors, delays, firstDelays;
   for (int trial = 1; trial <= trials; ++trial) {
     // Lengths spread over one tick, so the trials meet every tick phase.
     const double length = seconds + 0.01 * (trial - 1) / trials;
@@ -308,20 +335,34 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     const Window window = x.waitForWindow(title, kWindowTimeout);
     x.giveFocus(window);
     x.watchPaint(window);
+    x.watchKeys(window);
     sleepUntil(now() + kSettle);
 
     const double begin = now() + 0.01;
-    double first = 0, last = 0, firstDelay = 0, lastDelay = 0;
+    double first = 0, last = 0, firstDelay = 0, lastDelay = 0, firstSend = 0, lastSend = 0;
     for (std::size_t i = 0; i < keys.size(); ++i) {
       const bool isLast = i + 1 == keys.size();
       sleepUntil(begin + static_cast<double>(i) * step);
       x.forgetPaint();  // the caret may have blinked since the last key
-      const double sent = x.tap(keys[i]);
+      double started = 0;
+      const double sent = x.tap(keys[i], &started);
       const double deadline = isLast ? sent + kPaintTimeout : sent + step * 0.8;
       const double painted = x.waitForPaint(deadline);
       if (i == 0) first = sent, firstDelay = painted ? painted - sent : step;
       if (isLast) last = sent, lastDelay = painted ? painted - sent : kPaintTimeout;
+      if (i == 0) firstSend = sent - started;
+      if (isLast) lastSend = sent - started;
     }
+    const std::vector<Time> stamps = x.keyStamps();
+    if (stamps.size() != keys.size()) fail("not every key press reached the window");
+    const double stamped = static_cast<double>(stamps.back() - stamps.front()) * 1e-3;
+    // The server's clock is CLOCK_MONOTONIC too (in ms, cut to 32 bits): how
+    // far each stamp lies after the send as the driver saw it.
+    const auto stampLag = [](Time stamp, double sent) {
+      const auto sentMs = static_cast<std::uint32_t>(static_cast<std::uint64_t>(sent * 1e3));
+      return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp) - sentMs));
+    };
+    const double firstLag = stampLag(stamps.front(), first), lastLag = stampLag(stamps.back(), last);
 
     // Return accepts the closing message box.
     x.askToClose(window);
@@ -331,15 +372,28 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     if (!child.waitExit(kPaintTimeout)) fail("program did not exit after closing");
 
     const double real = last - first;
-    const double error = loggedSeconds(log) - real;
+    const double reported = loggedSeconds(log);
+    const double error = reported - real;
     errors.push_back(error);
+    stampErrors.push_back(reported - stamped);
     delays.push_back(std::max(firstDelay, lastDelay));
-    std::fprintf(stderr, "trial %d: real %.4f s, error %+.2f ms, key delivery %.2f/%.2f ms\n",
-                 trial, real, error * 1e3, firstDelay * 1e3, lastDelay * 1e3);
+    firstDelays.push_back(firstDelay);
+    std::fprintf(stderr,
+                 "trial %d: real %.4f s, stamped %.3f s, error %+.2f ms (%+.2f ms to the stamps), "
+                 "key delivery %.2f/%.2f ms, sending %.2f/%.2f ms, stamp after send %+.0f/%+.0f ms\n",
+                 trial, real, stamped, error * 1e3, (reported - stamped) * 1e3, firstDelay * 1e3,
+                 lastDelay * 1e3, firstSend * 1e3, lastSend * 1e3, firstLag, lastLag);
   }
-  std::printf("trials %d median_error_ms %.2f worst_error_ms %.2f worst_delivery_ms %.2f\n", trials,
-              median(errors) * 1e3, worst(errors) * 1e3,
-              *std::max_element(delays.begin(), delays.end()) * 1e3);
+  const auto [least, most] = std::minmax_element(errors.begin(), errors.end());
+  const auto [leastStamp, mostStamp] = std::minmax_element(stampErrors.begin(), stampErrors.end());
+  std::printf(
+      "trials %d median_error_ms %.2f worst_error_ms %.2f least_error_ms %.2f most_error_ms %.2f "
+      "least_stamp_error_ms %.2f most_stamp_error_ms %.2f median_first_delivery_ms %.2f "
+      "worst_first_delivery_ms %.2f worst_delivery_ms %.2f\n",
+      trials, median(errors) * 1e3, worst(errors) * 1e3, *least * 1e3, *most * 1e3,
+      *leastStamp * 1e3, *mostStamp * 1e3, median(firstDelays) * 1e3,
+      *std::max_element(firstDelays.begin(), firstDelays.end()) * 1e3,
+      *std::max_element(delays.begin(), delays.end()) * 1e3);
 }
 
 // Each key is sent only after the previous one has been drawn and the window

@@ -5,7 +5,7 @@
 # stdout, progress on stderr. See BENCHMARKS.md for what each figure means.
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
-#                    [--long SECONDS] [--loads idle,busy]
+#                    [--long SECONDS] [--loads idle,busy,busy2x]
 #                    [--parts accuracy,footprint,large,numbers]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
@@ -13,7 +13,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-trials=20 long_trials=20 short=2 long=120 loads=idle,busy parts=accuracy,footprint,large,numbers
+trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,numbers
 while [ $# -gt 0 ]; do
   case $1 in
     --trials) trials=$2 ;;
@@ -72,29 +72,34 @@ field() { awk -v k="$1" '{ for (i = 1; i < NF; i++) if ($i == k) print $(i + 1) 
 verdict() { if awk "BEGIN { exit !($1) }"; then echo met; else echo "**missed**"; fi; }
 # in_dir <dir> <command...>: run with that working directory and HOME.
 in_dir() { (cd "$1" && HOME=$1 "${@:2}"); }
+# spin <count>: that many busy shells, one per core for "busy", two for "busy2x".
 spin() {
-  for _ in $(seq "$(nproc)"); do (while :; do :; done) & spinners+=($!); done
+  for _ in $(seq "$1"); do (while :; do :; done) & spinners+=($!); done
 }
+spinners_for() { case $1 in busy) nproc ;; busy2x) echo $(($(nproc) * 2)) ;; *) echo 0 ;; esac; }
 
 sample "$work/pangram" 43
 
 if wanted accuracy; then
   echo "### Timing accuracy (error = reported - real)"
   echo
-  echo "| trial | machine | trials | median error (ms) | worst error (ms) | worst key delivery (ms) | target: worst <= 10 ms + delivery |"
-  echo "|---|---|---|---|---|---|---|"
+  echo "| trial | machine | trials | median error (ms) | error, least to most (ms) | to the stamps, least to most (ms) | first key delivery, median / worst (ms) | target: -11 <= error <= +1 |"
+  echo "|---|---|---|---|---|---|---|---|"
   for length in short long; do
     if [ $length = short ]; then seconds=$short n=$trials; else seconds=$long n=$long_trials; fi
     [ "$n" -gt 0 ] || continue
     for load in ${loads//,/ }; do
       say "accuracy: $n trials of $seconds s, $load"
-      [ $load = idle ] || spin
+      count=$(spinners_for $load)
+      spin "$count"
       out=$(in_dir "$work/pangram" "$driver" accuracy Write "$n" "$seconds" -- "$program")
       stop_spinners
-      worst=$(field worst_error_ms "$out") delivery=$(field worst_delivery_ms "$out")
-      echo "| $length ($seconds s) | $load$([ $load = idle ] || echo ", $(nproc) spinners") | $n |" \
-        "$(field median_error_ms "$out") | $worst | $delivery |" \
-        "$(verdict "(($worst) < 0 ? -($worst) : ($worst)) <= 10 + $delivery") |"
+      least=$(field least_error_ms "$out") most=$(field most_error_ms "$out")
+      echo "| $length ($seconds s) | $load$([ $load = idle ] || echo ", $count spinners") | $n |" \
+        "$(field median_error_ms "$out") | $least to $most |" \
+        "$(field least_stamp_error_ms "$out") to $(field most_stamp_error_ms "$out") |" \
+        "$(field median_first_delivery_ms "$out") / $(field worst_first_delivery_ms "$out") |" \
+        "$(verdict "$least >= -11 && $most <= 1") |"
     done
   done
   echo

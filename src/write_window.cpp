@@ -17,6 +17,7 @@
 #include "trial/typing_progress.h"
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
+#include "ui/event_time.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
@@ -92,6 +93,9 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   sample_->setText(kPlaceholderSample);
   results_->setTitles(kKeyTitle, kValueTitle);
   ticks_->setInterval(kTickInterval);
+  // A key that waited in the queue is timed by its stamp; the timer must not
+  // have counted past that stamp meanwhile.
+  ticks_->setHoldBack(ui::kLongestEventWait);
 
   sample_->setObjectName("sample");
   input_->setObjectName("input");
@@ -114,10 +118,12 @@ void WriteWindow::closeEvent(QCloseEvent* event) {
 }
 
 void WriteWindow::onInputChanged() {
-  // The periods that ended before this change belong to its trial. The rules
-  // stop the timer before they clear the input, so the change that the
-  // clearing makes finds nothing due.
-  ticks_->deliverDueTicks();
+  // Timed when the key was pressed, not when a busy loop got round to it; the
+  // periods that ended before that belong to its trial. The rules stop the
+  // timer before they clear the input, so the change that the clearing makes
+  // finds nothing due.
+  changeTime_ = input_->changeTime(ticks_->now());
+  ticks_->deliverTicksDueBy(changeTime_);
   const auto change = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
   ui::dispatch([this, change] {
     sample_->setTyped(inputText());
@@ -183,7 +189,7 @@ bool WriteWindow::timerEnabled() const {
 }
 
 void WriteWindow::enableTimer() {
-  ticks_->setEnabled(true);
+  ticks_->enableFrom(changeTime_);
 }
 
 void WriteWindow::disableTimer() {
@@ -195,7 +201,5 @@ void WriteWindow::insertResultRow(const std::string& key, const std::string& val
 }
 
 void WriteWindow::clearInput() {
-  // setText, unlike clear, forgets the undo history: Ctrl+Z must not bring
-  // back the whole sample that the completed trial left there.
-  input_->setText(QString());
+  input_->clearByProgram();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -65,4 +66,6 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   ui::TickTimer* ticks_;
   bool logFailed_ = false;   // at the last close attempt
   bool logGivenUp_ = false;  // failed twice running: close without it
+  // When the change being handled happened; a trial's phase starts there.
+  std::chrono::steady_clock::time_point changeTime_;
 };

@@ -20,13 +20,18 @@ TickTimer::TickTimer(QObject* parent)
 }
 
 void TickTimer::setEnabled(bool enabled) {
-  if (enabled == enabled_) return;
-  enabled_ = enabled;
   if (!enabled) {
+    enabled_ = false;
     wakeUp_.stop();
     return;
   }
-  start_ = clock_();
+  enableFrom(clock_());
+}
+
+void TickTimer::enableFrom(std::chrono::steady_clock::time_point phaseStart) {
+  if (enabled_) return;
+  enabled_ = true;
+  start_ = phaseStart;
   delivered_ = 0;
   startWakeUp();
   // A QTimer that got no timer from its thread still says isActive().
@@ -40,27 +45,37 @@ void TickTimer::setInterval(std::chrono::milliseconds interval) {
   setEnabled(true);
 }
 
+void TickTimer::setHoldBack(std::chrono::milliseconds holdBack) {
+  holdBack_ = holdBack;
+  if (enabled_) startWakeUp();
+}
+
 void TickTimer::setClock(Clock clock) {
   clock_ = std::move(clock);
 }
 
 void TickTimer::deliverDueTicks() {
+  deliverTicksDueBy(clock_() - holdBack_);
+}
+
+void TickTimer::deliverTicksDueBy(std::chrono::steady_clock::time_point time) {
   // Counted before the tick goes out: a modal box in a receiver runs a nested
   // loop that may wake this timer again.
-  while (enabled_ && interval_.count() > 0 && delivered_ < periodsElapsed()) {
+  while (enabled_ && interval_.count() > 0 && delivered_ < periodsElapsedBy(time)) {
     ++delivered_;
     emit ticked();
   }
   if (enabled_) startWakeUp();
 }
 
-std::int64_t TickTimer::periodsElapsed() const {
-  return (clock_() - start_) / interval_;
+std::int64_t TickTimer::periodsElapsedBy(std::chrono::steady_clock::time_point time) const {
+  if (time < start_) return 0;
+  return (time - start_) / interval_;
 }
 
 void TickTimer::startWakeUp() {
   if (interval_.count() <= 0) return;  // a zero interval never ticks
-  const auto nextDue = start_ + (delivered_ + 1) * interval_;
+  const auto nextDue = start_ + (delivered_ + 1) * interval_ + holdBack_;
   const auto wait = std::chrono::ceil<std::chrono::milliseconds>(nextDue - clock_());
   wakeUp_.start(std::max(wait, std::chrono::milliseconds(0)));
 }

@@ -10,6 +10,8 @@
 #include <limits>
 #include <utility>
 
+#include "ui/event_time.h"
+
 namespace ui {
 namespace {
 
@@ -33,6 +35,20 @@ class TypingScope {
   bool outer_;
 };
 
+// Sets a pointer for as long as it lives; nested events restore the outer one.
+class ScopedEvent {
+ public:
+  ScopedEvent(const QInputEvent*& slot, const QInputEvent* event)
+      : slot_(slot), outer_(std::exchange(slot, event)) {}
+  ~ScopedEvent() { slot_ = outer_; }
+  ScopedEvent(const ScopedEvent&) = delete;
+  ScopedEvent& operator=(const ScopedEvent&) = delete;
+
+ private:
+  const QInputEvent*& slot_;
+  const QInputEvent* outer_;
+};
+
 }  // namespace
 
 TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
@@ -42,23 +58,45 @@ TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
 }
 
 bool TypingInput::event(QEvent* event) {
+  // A context menu may run inside the event that opened it; a paste chosen
+  // from it is not timed by that click.
+  if (!event->isInputEvent() || event->type() == QEvent::ContextMenu) {
+    return QLineEdit::event(event);
+  }
+  const ScopedEvent handling(changingEvent_, static_cast<const QInputEvent*>(event));
   // Qt moves the focus on Tab before the key reaches keyPressEvent.
-  if (typesTabs_ && event->type() == QEvent::KeyPress) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
-    if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
-      const TypingScope typed(typing_);
-      insert(QStringLiteral("\t"));
-      return true;
-    }
-    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-        (modifiers & Qt::ControlModifier)) {
-      const bool forward = key->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier);
-      focusNextPrevChild(forward);
-      return true;
-    }
+  if (typesTabs_ && event->type() == QEvent::KeyPress && takeTab(static_cast<QKeyEvent*>(event))) {
+    return true;
   }
   return QLineEdit::event(event);
+}
+
+bool TypingInput::takeTab(const QKeyEvent* key) {
+  const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+  if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
+    const TypingScope typed(typing_);
+    insert(QStringLiteral("\t"));
+    return true;
+  }
+  if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+      (modifiers & Qt::ControlModifier)) {
+    focusNextPrevChild(key->key() == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier));
+    return true;
+  }
+  return false;
+}
+
+std::chrono::steady_clock::time_point TypingInput::changeTime(
+    std::chrono::steady_clock::time_point now) const {
+  if (!changingEvent_) return now;
+  return eventTime(changingEvent_->timestamp(), now, kLongestEventWait).value_or(now);
+}
+
+void TypingInput::clearByProgram() {
+  const ScopedEvent none(changingEvent_, nullptr);
+  // setText, unlike clear, forgets the undo history: Ctrl+Z must not bring
+  // back the whole sample that a completed trial left there.
+  setText(QString());
 }
 
 void TypingInput::focusInEvent(QFocusEvent* event) {

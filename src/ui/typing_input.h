@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QLineEdit>
+#include <chrono>
 
 class QContextMenuEvent;
 class QFocusEvent;
+class QInputEvent;
 class QInputMethodEvent;
 class QKeyEvent;
 class QMouseEvent;
@@ -18,7 +20,8 @@ namespace ui {
 //
 // It is for typing: paste (its keys, the context menu's Paste, the middle
 // button's selection) and drops are refused. Keys, input methods and compose
-// sequences work as in any QLineEdit.
+// sequences work as in any QLineEdit. It knows which input
+// event made the change it reports, so the change can be timed by that event.
 class TypingInput : public QLineEdit {
  public:
   explicit TypingInput(QWidget* parent = nullptr);
@@ -30,6 +33,18 @@ class TypingInput : public QLineEdit {
   // textChanged slot can tell typing from every other change.
   bool typing() const { return typing_; }
 
+  // The input event (a key, or a mouse button for a middle-click paste)
+  // whose handling makes the change being reported; null for a change
+  // without one: a paste from the context menu, a commit by an input method
+  // that Qt delivers apart from its key, one the program makes.
+  const QInputEvent* changingEvent() const { return changingEvent_; }
+  // When the change being reported happened: the display server's stamp of
+  // its event where that is on the steady clock, else now.
+  std::chrono::steady_clock::time_point changeTime(std::chrono::steady_clock::time_point now) const;
+
+  // Empties the box as a change of the program's own, not of the event in hand.
+  void clearByProgram();
+
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -39,8 +54,12 @@ class TypingInput : public QLineEdit {
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
+  // Tab and Ctrl+Tab while the box types tabs; whether the key was taken.
+  bool takeTab(const QKeyEvent* key);
+
   bool typesTabs_ = false;
   bool typing_ = false;
+  const QInputEvent* changingEvent_ = nullptr;
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@ class FakeClock {
   ui::TickTimer::Clock clock() {
     return [this] { return now_; };
   }
+  std::chrono::steady_clock::time_point now() const { return now_; }
   void advance(std::chrono::milliseconds by) { now_ += by; }
 
  private:

@@ -234,20 +234,30 @@ void FileStepsTest::commandLineSample_data() {
   // its exit status.
   QTest::addColumn<QString>("answer");
   QTest::addColumn<int>("exitStatus");
-  QTest::newRow("none: file.txt") << QStringList() << "from file.txt" << "" << "" << 0;
-  QTest::newRow("a file") << QStringList({"texts/pangram.txt"}) << "from the argument" << ""
+  QTest::newRow("none: file.txt") << QStringList() << "from file.txt"
+                                  << ""
+                                  << "" << 0;
+  QTest::newRow("a file") << QStringList({"texts/pangram.txt"}) << "from the argument"
+                          << ""
                           << "" << 0;
-  QTest::newRow("a missing file")
-      << QStringList({"texts/absent.txt"}) << "Sample text" << "File not found." << "" << 0;
-  QTest::newRow("a directory")
-      << QStringList({"texts"}) << "Sample text" << "File access denied." << "" << 0;
-  QTest::newRow("--help") << QStringList({"--help"}) << "" << ""
-                          << "Usage: typetrial [FILE]\n" << 0;
-  QTest::newRow("--version") << QStringList({"--version"}) << "" << ""
-                             << "typetrial " TYPETRIAL_VERSION "\nMIT License\n" << 0;
-  QTest::newRow("an unknown option")
-      << QStringList({"--sample=x"}) << "" << ""
-      << "typetrial: unrecognized option '--sample=x'\n" << 2;
+  QTest::newRow("a missing file") << QStringList({"texts/absent.txt"}) << "Sample text"
+                                  << "File not found."
+                                  << "" << 0;
+  QTest::newRow("a directory") << QStringList({"texts"}) << "Sample text"
+                               << "File access denied."
+                               << "" << 0;
+  QTest::newRow("--help") << QStringList({"--help"}) << ""
+                          << ""
+                          << "Usage: typetrial [FILE]\n"
+                          << 0;
+  QTest::newRow("--version") << QStringList({"--version"}) << ""
+                             << ""
+                             << "typetrial " TYPETRIAL_VERSION "\nMIT License\n"
+                             << 0;
+  QTest::newRow("an unknown option") << QStringList({"--sample=x"}) << ""
+                                     << ""
+                                     << "typetrial: unrecognized option '--sample=x'\n"
+                                     << 2;
 }
 
 void FileStepsTest::commandLineSample() {
@@ -265,8 +275,7 @@ void FileStepsTest::commandLineSample() {
   const CommandLine commandLine = readCommandLine({held.begin(), held.end()});
   QCOMPARE(commandLine.exitStatus, exitStatus);
   if (commandLine.action != CommandLine::Action::run) {
-    QVERIFY2(QString::fromStdString(commandLine.text).startsWith(answer),
-             commandLine.text.c_str());
+    QVERIFY2(QString::fromStdString(commandLine.text).startsWith(answer), commandLine.text.c_str());
     return;
   }
   WriteWindow window('.');

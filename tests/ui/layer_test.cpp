@@ -23,6 +23,7 @@
 #include "ui/application.h"
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
+#include "ui/event_time.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
@@ -113,7 +114,11 @@ class LayerTest : public QObject {
   void dispatchShowsErrorsInTheBox_data();
   void dispatchShowsErrorsInTheBox();
 
+  void eventStampOnTheSteadyClock_data();
+  void eventStampOnTheSteadyClock();
+
   void timerCatchesUpOnHeldUpPeriods();
+  void timerCountsFromAGivenPhaseToAGivenTime();
   void timerPhaseStartsAtEachEnabling();
   void timerRunsNothingWhileDisabled();
   void timerKeepsCountingAfterAFailedTick();
@@ -280,6 +285,54 @@ void LayerTest::dispatchShowsErrorsInTheBox() {
   QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
+void LayerTest::eventStampOnTheSteadyClock_data() {
+  QTest::addColumn<qint64>("nowUs");
+  QTest::addColumn<quint64>("stamp");
+  QTest::addColumn<qint64>("expectedMs");  // -1: not believed
+  constexpr qint64 k32 = qint64(1) << 32;  // the 32-bit stamp wraps here, after 49.7 days
+  constexpr qint64 noTime = -1;
+  // On the same clock, up to the longest wait (1 s) behind now.
+  QTest::newRow("same clock, 10 ms ago") << qint64(5'000'000) << quint64(4990) << qint64(4990);
+  QTest::newRow("same clock, this millisecond")
+      << qint64(5'000'700) << quint64(5000) << qint64(5000);
+  QTest::newRow("same clock, the longest wait")
+      << qint64(5'000'000) << quint64(4000) << qint64(4000);
+  QTest::newRow("held up longer than that") << qint64(5'000'000) << quint64(3999) << noTime;
+  // The stamp holds the low 32 bits only; the high ones are now's.
+  QTest::newRow("wrapped, now past the wrap") << (k32 + 5) * 1000 << quint64(k32 - 3) << k32 - 3;
+  QTest::newRow("wrapped twice") << (2 * k32 + 100) * 1000 << quint64(90) << 2 * k32 + 90;
+  QTest::newRow("wrapped twice, stamp before the wrap")
+      << (2 * k32 + 100) * 1000 << quint64(k32 - 50) << 2 * k32 - 50;
+  // Another clock: ahead of now, or far from it.
+  QTest::newRow("a millisecond ahead") << qint64(5'000'000) << quint64(5001) << noTime;
+  QTest::newRow("ahead across the wrap") << (k32 - 2) * 1000 << quint64(3) << noTime;
+  QTest::newRow("ms since the program started")
+      << qint64(3'600'000'000'000) << quint64(2500) << noTime;
+  QTest::newRow("wall clock ms") << qint64(3'600'000'000'000) << quint64(1'766'430'000'000)
+                                 << noTime;
+  QTest::newRow("before the clock's zero") << qint64(100'000) << quint64(k32 - 6) << noTime;
+  QTest::newRow("missing") << qint64(5'000'000) << quint64(0) << noTime;
+  // A stamp wider than 32 bits is taken as it stands.
+  QTest::newRow("64-bit stamp") << (2 * k32 + 10) * 1000 << quint64(2 * k32) << 2 * k32;
+  QTest::newRow("64-bit stamp ahead") << (2 * k32 + 10) * 1000 << quint64(2 * k32 + 11) << noTime;
+}
+
+void LayerTest::eventStampOnTheSteadyClock() {
+  QFETCH(qint64, nowUs);
+  QFETCH(quint64, stamp);
+  QFETCH(qint64, expectedMs);
+  const std::chrono::steady_clock::time_point now{std::chrono::microseconds(nowUs)};
+  const auto time = ui::eventTime(stamp, now, 1000ms);
+  if (expectedMs < 0) {
+    QVERIFY(!time);
+  } else {
+    QVERIFY(time);
+    QCOMPARE(qint64(std::chrono::duration_cast<std::chrono::milliseconds>(time->time_since_epoch())
+                        .count()),
+             expectedMs);
+  }
+}
+
 void LayerTest::timerCatchesUpOnHeldUpPeriods() {
   TimerRig rig;
   auto& [clock, timer, ticks] = rig;
@@ -292,6 +345,27 @@ void LayerTest::timerCatchesUpOnHeldUpPeriods() {
   QCOMPARE(ticks, 5);  // 59 ms: the sixth is not due yet
   clock.advance(1ms);
   QTRY_COMPARE(ticks, 6);
+}
+
+void LayerTest::timerCountsFromAGivenPhaseToAGivenTime() {
+  TimerRig rig;
+  auto& [clock, timer, ticks] = rig;
+  timer.setHoldBack(1000ms);
+  timer.enableFrom(clock.now() - 45ms);  // the first key waited 45 ms for us
+
+  timer.deliverDueTicks();
+  QCOMPARE(ticks, 0);  // four are due, but not yet a second overdue
+
+  timer.deliverTicksDueBy(clock.now() - 6ms);  // a key pressed 39 ms into the phase
+  QCOMPARE(ticks, 3);
+  timer.deliverTicksDueBy(clock.now() - 20ms);  // an earlier one takes nothing back
+  QCOMPARE(ticks, 3);
+
+  clock.advance(1000ms);  // 1045 ms into the phase
+  timer.deliverDueTicks();
+  QCOMPARE(ticks, 4);
+  clock.advance(5ms);
+  QTRY_COMPARE(ticks, 5);  // the loop's own wake-up, a second behind
 }
 
 void LayerTest::timerPhaseStartsAtEachEnabling() {

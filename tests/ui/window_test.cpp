@@ -8,6 +8,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -165,6 +167,8 @@ class WindowTest : public QObject {
   void trialIsTimedByTicks();
   void ticksDueBeforeAChangeBelongToIt();
   void heldUpLoopStillCountsEveryTick();
+  void keysAreTimedByTheirStamps_data();
+  void keysAreTimedByTheirStamps();
   void newestResultOnTopAndBestAtClose();
   void completionBeforeTheFirstTick();
   void abandonedTrialLeavesNoRow();
@@ -180,6 +184,10 @@ class WindowTest : public QObject {
   // Types text into the input, all but its last character, moves the clock on
   // by elapsed and types the last one.
   void typeTrial(const QString& text, std::chrono::milliseconds elapsed);
+  // Presses and releases a letter key, as the display server would hand it
+  // over: stamped pressedAgo before now on the test's clock, or without a
+  // stamp.
+  void pressStamped(char letter, std::optional<std::chrono::milliseconds> pressedAgo);
   QString key(int row) const { return controls_->results->key(row); }
   QString value(int row) const { return controls_->results->value(row); }
 
@@ -212,6 +220,21 @@ void WindowTest::typeTrial(const QString& text, std::chrono::milliseconds elapse
   QTest::keyClicks(controls_->input, text.chopped(1));
   clock_.advance(elapsed);
   QTest::keyClicks(controls_->input, text.right(1));
+}
+
+void WindowTest::pressStamped(char letter, std::optional<std::chrono::milliseconds> pressedAgo) {
+  quint64 stamp = 0;
+  if (pressedAgo) {
+    const auto pressed = clock_.now() - *pressedAgo;
+    const auto ms = std::chrono::floor<std::chrono::milliseconds>(pressed.time_since_epoch());
+    stamp = quint64(ms.count()) & 0xFFFF'FFFFu;  // server time is 32 bits wide
+  }
+  const auto key = Qt::Key(Qt::Key_A + (letter - 'a'));
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(letter)));
+    event.setTimestamp(stamp);
+    QApplication::sendEvent(controls_->input, &event);
+  }
 }
 
 void WindowTest::settings_data() {
@@ -263,11 +286,52 @@ void WindowTest::heldUpLoopStillCountsEveryTick() {
   controls_->sample->setText("abc");
   QTest::keyClicks(controls_->input, "ab");
   QSignalSpy ticks(controls_->ticks, &ui::TickTimer::ticked);
-  clock_.advance(55ms);  // the loop is held up over five and a half periods
+  // The loop is held up over five and a half periods, and the ticks are held
+  // back as long as a key may wait for us.
+  const std::chrono::milliseconds holdBack = controls_->ticks->holdBack();
+  QVERIFY(holdBack >= 1s);
+  clock_.advance(holdBack + 55ms);
   QTRY_COMPARE(ticks.count(), 5);
   clock_.advance(5ms);
   QTest::keyClick(controls_->input, Qt::Key_C);
-  QCOMPARE(value(0), QString("0.06 ( 50 )"));
+  QCOMPARE(ticks.count(), int(holdBack / 10ms) + 6);
+}
+
+// The loop handles both keys late; the trial runs from the first key's stamp
+// to the completing one's. Before the completing key is handled the timer
+// wakes and counts what it finds due, as a busy loop may let it.
+void WindowTest::keysAreTimedByTheirStamps_data() {
+  QTest::addColumn<int>("firstAgo");  // ms before it is handled; kNone: no stamp
+  QTest::addColumn<int>("heldUp");    // ms between handling the two keys
+  QTest::addColumn<int>("lastAgo");
+  QTest::addColumn<QString>("expected");
+  constexpr int kNone = -1000'000;
+  QTest::newRow("both stamped") << 40 << 100 << 70 << "0.07 ( 28.5714285714286 )";
+  QTest::newRow("first without a stamp") << kNone << 100 << 70 << "0.03 ( 66.6666666666667 )";
+  QTest::newRow("last without a stamp") << 40 << 100 << kNone << "0.14 ( 14.2857142857143 )";
+  // Timed when handled: a stamp ahead of our clock is from another one, and a
+  // key held up longer than the longest wait is not believed.
+  QTest::newRow("first from another clock") << -5 << 100 << 70 << "0.03 ( 66.6666666666667 )";
+  QTest::newRow("first held up too long") << 1500 << 100 << 70 << "0.03 ( 66.6666666666667 )";
+  QTest::newRow("late stamp, no tick") << 40 << 100 << 95 << "0.04 ( 50 )";
+}
+
+void WindowTest::keysAreTimedByTheirStamps() {
+  QFETCH(int, firstAgo);
+  QFETCH(int, heldUp);
+  QFETCH(int, lastAgo);
+  QFETCH(QString, expected);
+  const auto ago = [](int ms) -> std::optional<std::chrono::milliseconds> {
+    if (ms == -1000'000) return std::nullopt;
+    return std::chrono::milliseconds(ms);
+  };
+  controls_->sample->setText("ab");
+  pressStamped('a', ago(firstAgo));
+  clock_.advance(std::chrono::milliseconds(heldUp));
+  controls_->ticks->deliverDueTicks();  // the wake-up gets there first
+  pressStamped('b', ago(lastAgo));
+  QCOMPARE(value(0), expected);
+  QVERIFY(controls_->input->text().isEmpty());
 }
 
 void WindowTest::newestResultOnTopAndBestAtClose() {
