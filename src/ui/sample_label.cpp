@@ -41,7 +41,9 @@ void SampleLabel::setText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   // The whole text as drawn: two bytes a character more, which the view
-  // needs to find its place anywhere in the text.
+  // needs to find its place anywhere in the text. It is shared with the
+  // accessible description, so it is only ever read through const access:
+  // a write would copy it.
   shown_ = fromLocalBytes(text_);
   // A screen reader reads the text to type, every "&" included.
   setAccessibleDescription(shown_);
@@ -211,7 +213,7 @@ void SampleLabel::paintEvent(QPaintEvent* event) {
   // A tab is a gap; an arrow in a quiet colour tells it from spaces.
   painter.setPen(palette().color(QPalette::PlaceholderText));
   for (qsizetype i = 0; i < shown.length; ++i) {
-    if (shown_[shown.start + i] != u'\t') continue;
+    if (shown_.at(shown.start + i) != u'\t') continue;
     const qreal left = shown.origin.x() + line.cursorToX(int(i)) + 2;
     const qreal right = shown.origin.x() + line.cursorToX(int(i + 1)) - 2;
     const qreal y = shown.origin.y() + line.ascent() - fontMetrics().xHeight() / 2.0;

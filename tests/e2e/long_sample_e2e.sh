@@ -5,6 +5,7 @@
 # is logged. The command line's answers need no display at all.
 #   long_sample_e2e.sh <typetrial> <wm_close> [folder to keep the screenshots in]
 set -euo pipefail
+source "$(dirname "$0")/test_steps.sh"
 program=$(realpath "$1")
 wm_close=$(realpath "$2")
 keep=${3:-}
@@ -19,21 +20,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# wait_until <seconds> <command...>: polls the command until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 
 # The command line, with no display to fall back on.
 status=0
@@ -50,12 +36,7 @@ out=$(env -u DISPLAY "$program" --bogus 2>"$tmp/err") || status=$?
 [ "$status" -eq 2 ] && [ -z "$out" ] || fail "--bogus: status $status, stdout '$out'"
 grep -q "^typetrial: unrecognized option '--bogus'$" "$tmp/err" || fail "--bogus: $(cat "$tmp/err")"
 
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-wait_until 20 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$tmp"
 
 sample='Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.'
 [ "${#sample}" -eq 82 ] || fail "the sample is ${#sample} characters"

@@ -10,6 +10,7 @@
 # sway refuses to run as root, so as root the compositor and the program run
 # as nobody, in folders that the test hands over to that account.
 set -euo pipefail
+source "$(dirname "$0")/test_steps.sh"
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/headless_sway.sh"
 
@@ -23,21 +24,6 @@ cleanup() {
   rm -rf "$tmp"
 }
 trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# wait_until <seconds> <command...>: polls the command until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
 
 sample='Sample text, typed.'
 mkdir "$tmp/work" "$tmp/home" "$tmp/bin"

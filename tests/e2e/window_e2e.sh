@@ -6,6 +6,7 @@
 # program.
 #   window_e2e.sh <typetrial> <wm_close>
 set -euo pipefail
+source "$(dirname "$0")/test_steps.sh"
 program=$(realpath "$1")
 wm_close=$(realpath "$2")
 
@@ -20,27 +21,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
-# wait_until <seconds> <command...>: polls the command until it succeeds.
-wait_until() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.05
-  done
-}
-
-# The server picks a free display and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-wait_until 20 test -s "$tmp/display" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
-export DISPLAY=":$(head -n1 "$tmp/display")"
-export QT_QPA_PLATFORM=xcb
+start_xvfb "$tmp"
 
 sample='Sample text, typed.'
 mkdir "$tmp/work" "$tmp/home"
