@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <string>
 #include <string_view>
@@ -7,13 +8,15 @@
 namespace ui {
 
 // The program's text is bytes in the local 8-bit encoding, which Qt 6 takes
-// as UTF-8 on Linux; these are the only crossings between it and QString.
+// as UTF-8 on Linux whatever the locale; these are the only crossings between
+// it and QString. Said as UTF-8 directly: the local 8-bit path decodes a
+// sample of many megabytes into one string and then copies it into another.
 inline QString fromLocalBytes(std::string_view bytes) {
-  return QString::fromLocal8Bit(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  return QString::fromUtf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 inline std::string toLocalBytes(const QString& text) {
-  return text.toLocal8Bit().toStdString();
+  return text.toUtf8().toStdString();
 }
 
 }  // namespace ui
