@@ -102,24 +102,7 @@ wait_until 10 label_unmarked corrected || fail "the correction left the mark"
 xdotool type --delay 20 "${sample:45}"
 
 "$wm_close" "$window" 2>/dev/null || true
-message=
-find_message() {
-  message=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
-  [ -n "$message" ]
-}
-wait_until 10 find_message || fail "closing showed no message"
-message_focused() {
-  xdotool windowfocus "$message" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$message" ]
-}
-wait_until 10 message_focused || fail "the message took no focus"
-xdotool key Return
-exited() { ! kill -0 "$app" 2>/dev/null; }
-wait_until 10 exited || fail "closing the window did not end the program"
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
-# The completed trial: 82 characters, a time and a rate.
-line_shape=$'^82 characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
-grep -Eq "$line_shape" "$tmp/home/best.txt" || fail "log: $(od -c "$tmp/home/best.txt")"
+answer_message_x11
+expect_exit
+expect_log_line 82  # the completed trial
 echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt")"

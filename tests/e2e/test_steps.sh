@@ -24,3 +24,43 @@ start_xvfb() {
   export DISPLAY=":$(head -n1 "$1/display")"
   export QT_QPA_PLATFORM=xcb
 }
+
+# answer_message_x11: the closing message "typetrial" takes the focus once it
+# is mapped; Enter then presses its OK.
+answer_message_x11() {
+  local message=
+  find_message() {
+    message=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
+    [ -n "$message" ]
+  }
+  wait_until 10 find_message || fail "closing showed no message"
+  message_focused() {
+    xdotool windowfocus "$message" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$message" ]
+  }
+  wait_until 10 message_focused || fail "the message took no focus"
+  xdotool key Return
+}
+
+# expect_exit: the program, pid $app, ends by itself with status 0.
+expect_exit() {
+  exited() { ! kill -0 "$app" 2>/dev/null; }
+  wait_until 10 exited || fail "closing the window did not end the program"
+  local status=0
+  wait "$app" || status=$?
+  app=
+  [ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
+}
+
+# expect_log_line <characters> [<typing span in ms>]: ~/best.txt holds one
+# line of the exact shape, its time no longer than the typing took.
+expect_log_line() {
+  local log=$tmp/home/best.txt
+  local shape=$'^'"$1"$' characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
+  [ "$(wc -l <"$log")" -eq 1 ] || fail "log: $(od -c "$log")"
+  grep -Eq "$shape" "$log" || fail "log line: $(od -c "$log")"
+  [ $# -ge 2 ] || return 0
+  local seconds
+  seconds=$(sed -E 's/.* in ([0-9.]+) seconds.*/\1/' "$log")
+  awk -v t="$seconds" -v span="$2" 'BEGIN { exit !(t > 0 && t * 1000 <= span + 10) }' ||
+    fail "reported $seconds s, but the typing took $2 ms"
+}

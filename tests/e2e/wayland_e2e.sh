@@ -73,17 +73,6 @@ find_message() { [ -n "$(sway_view typetrial)" ]; }
 wait_until 10 find_message || fail "closing showed no message"
 wait_until 10 is_focused typetrial || fail "the message took no focus"
 sway_type -k Return
-exited() { ! kill -0 "$app" 2>/dev/null; }
-wait_until 10 exited || fail "closing the window did not end the program"
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
-# One line of the exact shape, its time no longer than the typing took.
-line_shape=$'^19 characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
-[ "$(wc -l <"$tmp/home/best.txt")" -eq 1 ] || fail "log: $(od -c "$tmp/home/best.txt")"
-grep -Eq "$line_shape" "$tmp/home/best.txt" || fail "log line: $(od -c "$tmp/home/best.txt")"
-seconds=$(sed -E 's/.* in ([0-9.]+) seconds.*/\1/' "$tmp/home/best.txt")
-awk -v t="$seconds" -v span="$span_ms" 'BEGIN { exit !(t > 0 && t * 1000 <= span + 10) }' ||
-  fail "reported $seconds s, but the typing took $span_ms ms"
+expect_exit
+expect_log_line 19 "$span_ms"
 echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt"), typed in $span_ms ms, window at $x,$y"

@@ -69,29 +69,7 @@ span_ms=$((($(date +%s%N) - started) / 1000000))
 kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
 
 "$wm_close" "$window"
-message=
-find_message() {
-  message=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
-  [ -n "$message" ]
-}
-wait_until 10 find_message || fail "closing showed no message"
-# The box takes the focus once it is mapped; Enter then presses its OK.
-message_focused() {
-  xdotool windowfocus "$message" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$message" ]
-}
-wait_until 10 message_focused || fail "the message took no focus"
-xdotool key Return
-exited() { ! kill -0 "$app" 2>/dev/null; }
-wait_until 10 exited || fail "closing the window did not end the program"
-status=0
-wait "$app" || status=$?
-app=
-[ "$status" -eq 0 ] || fail "the program exited with $status: $(cat "$tmp/program.log")"
-# One line of the exact shape, its time no longer than the typing took.
-line_shape=$'^19 characters in [0-9]+(\\.[0-9]+)? seconds\\([0-9]+\\.[0-9]{2} cps\\)\r$'
-[ "$(wc -l <"$tmp/home/best.txt")" -eq 1 ] || fail "log: $(od -c "$tmp/home/best.txt")"
-grep -Eq "$line_shape" "$tmp/home/best.txt" || fail "log line: $(od -c "$tmp/home/best.txt")"
-seconds=$(sed -E 's/.* in ([0-9.]+) seconds.*/\1/' "$tmp/home/best.txt")
-awk -v t="$seconds" -v span="$span_ms" 'BEGIN { exit !(t > 0 && t * 1000 <= span + 10) }' ||
-  fail "reported $seconds s, but the typing took $span_ms ms"
+answer_message_x11
+expect_exit
+expect_log_line 19 "$span_ms"
 echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt"), typed in $span_ms ms"
