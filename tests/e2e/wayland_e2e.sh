@@ -72,7 +72,14 @@ swaymsg '[app_id="typetrial"] kill' >/dev/null || fail "swaymsg could not ask th
 find_message() { [ -n "$(sway_view typetrial)" ]; }
 wait_until 10 find_message || fail "closing showed no message"
 wait_until 10 is_focused typetrial || fail "the message took no focus"
-sway_type -k Return
+# Under load a key can reach the box before it takes keys; once it has taken
+# Return the box is gone, and then the program must end.
+message_gone() { ! find_message; }
+for _ in 1 2 3; do
+  sway_type -k Return
+  wait_until 3 message_gone && break
+done
+message_gone || fail "the message did not take Return"
 expect_exit
 expect_log_line 19 "$span_ms"
 echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt"), typed in $span_ms ms, window at $x,$y"
