@@ -15,7 +15,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+# -noreset: an X server resets when its last client leaves, and refuses new
+# ones meanwhile; the probe below and the program's first run each leave.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$tmp/display" 2>"$tmp/xvfb.log" &
 xvfb=$!
 # Its number is whole once the line ends; the server is up once it answers.
 x_ready() {

@@ -16,9 +16,11 @@ wait_until() {
 }
 
 # start_xvfb <folder>: an X server of the test's own on a display it picks
-# itself; sets xvfb to its pid and exports DISPLAY, with Qt on X11.
+# itself; sets xvfb to its pid and exports DISPLAY, with Qt on X11. Without
+# -noreset the server resets whenever its last client leaves, and a client
+# that comes meanwhile is refused.
 start_xvfb() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$1/display" 2>"$1/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$1/display" 2>"$1/xvfb.log" &
   xvfb=$!
   wait_until 20 test -s "$1/display" || fail "Xvfb did not start: $(cat "$1/xvfb.log")"
   export DISPLAY=":$(head -n1 "$1/display")"
