@@ -3,7 +3,9 @@
 
 add_library(typetrial_warnings INTERFACE)
 target_compile_options(typetrial_warnings INTERFACE -Wall -Wextra -Wpedantic
-  -Wshadow -Wconversion -Wold-style-cast
+  -Wshadow -Wconversion -Wsign-conversion -Wold-style-cast -Wuseless-cast
+  -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion
+  -Wformat=2 -Wimplicit-fallthrough -Wduplicated-cond -Wlogical-op
   $<$<BOOL:${TYPETRIAL_WERROR}>:-Werror>)
 
 add_library(typetrial_sanitizers INTERFACE)

@@ -46,7 +46,8 @@ class BigUnsigned {
   BigUnsigned shiftedLeft(int bits) const {
     assert(bits >= 0);
     BigUnsigned result(0);
-    const int whole = bits / 32, part = bits % 32;
+    const auto whole = static_cast<std::size_t>(bits / 32);
+    const int part = bits % 32;
     result.limbs_.assign(limbs_.size() + whole + 1, 0);
     for (std::size_t i = 0; i < limbs_.size(); ++i) {
       const std::uint64_t moved = std::uint64_t{limbs_[i]} << part;

@@ -12,7 +12,7 @@ constexpr char kMonospaceFallback[] = "DejaVu Sans Mono";
 
 QFont sansSerifFont(const QString& family, int pixelSize) {
   QFont font;
-  font.setFamilies({family, kSansSerifFallback});
+  font.setFamilies({family, QString::fromLatin1(kSansSerifFallback)});
   font.setPixelSize(pixelSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
@@ -20,7 +20,7 @@ QFont sansSerifFont(const QString& family, int pixelSize) {
 
 QFont monospaceFont(const QString& family, int pixelSize) {
   QFont font;
-  font.setFamilies({family, kMonospaceFallback});
+  font.setFamilies({family, QString::fromLatin1(kMonospaceFallback)});
   font.setPixelSize(pixelSize);
   // TypeWriter maps to fontconfig's "monospace"; fixed pitch keeps the match
   // monospaced should that alias be missing.

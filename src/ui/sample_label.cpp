@@ -225,7 +225,7 @@ void SampleLabel::paintEvent(QPaintEvent* event) {
   // Typed past the end: the mark stands after the last character.
   if (wrong_ && next_ == shown_.size() && next_ == shown.start + shown.length) {
     const QRectF end(shown.origin.x() + line.cursorToX(int(shown.length)), shown.origin.y(),
-                     qreal(characterAdvance(next_)), line.height());
+                     characterAdvance(next_), line.height());
     painter.fillRect(end, QColor(kWrongBackground));
     painter.setPen(palette().color(QPalette::WindowText));
     const qreal underline = end.top() + line.ascent() + fontMetrics().underlinePos();

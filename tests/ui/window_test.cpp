@@ -98,7 +98,7 @@ const std::vector<Setting>& settings() {
        [](const WindowControls& w) { return QVariant(QString::fromStdString(w.sample->text())); },
        QString("Sample text")},
       {"label sunken", [](const WindowControls& w) { return QVariant(w.sample->frameStyle()); },
-       int(QFrame::Panel | QFrame::Sunken)},
+       QFrame::Panel | QFrame::Sunken},
       {"label not a tab stop",
        [](const WindowControls& w) { return QVariant(int(w.sample->focusPolicy())); },
        int(Qt::NoFocus)},
