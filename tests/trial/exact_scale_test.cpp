@@ -7,14 +7,18 @@
 #include <random>
 #include <string>
 
+#include "trial/extended_format.h"
+
 namespace trial {
 namespace {
 
 // strtold rounds a decimal correctly, so it is a reference for an integer
-// times a power of ten.
+// times a power of ten. Where long double is binary128 its result is rounded
+// again to the extended format, which differs from one rounding only when
+// the 113-bit value falls exactly halfway, about once in 2^48.
 long double parsed(std::uint64_t integer, int power) {
   const std::string text = std::to_string(integer) + "e" + std::to_string(power);
-  return std::strtold(text.c_str(), nullptr);
+  return toExtended(std::strtold(text.c_str(), nullptr));
 }
 
 TEST(ScaleByPowerOfTen, ExactPathMatchesCorrectlyRoundedDecimals) {
@@ -36,7 +40,7 @@ TEST(ScaleByPowerOfTen, FastPathMatchesExactPath) {
   for (int i = 0; i < 20000; ++i) {
     const int power = static_cast<int>(random() % 55) - 27;
     const long double magnitude =
-        mantissa(random) * std::pow(10.0L, static_cast<int>(random() % 40) - 20);
+        toExtended(mantissa(random) * std::pow(10.0L, static_cast<int>(random() % 40) - 20));
     ASSERT_EQ(scaleByPowerOfTen(magnitude, power), scaleByPowerOfTenExact(magnitude, power))
         << static_cast<double>(magnitude) << " * 10^" << power;
   }
