@@ -6,6 +6,8 @@ if(CMAKE_CROSSCOMPILING)
   set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
   set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
   add_subdirectory(${TYPETRIAL_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # GCC 12 warns falsely (-Wrestrict) inside GoogleTest's own string code.
+  target_compile_options(gtest PRIVATE -Wno-restrict)
   include(GoogleTest)
 else()
   find_package(GTest REQUIRED)
