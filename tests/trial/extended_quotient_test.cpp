@@ -11,6 +11,10 @@
 #include "trial/extended_format.h"
 #include "trial/number_text.h"
 
+#if defined(__x86_64__)
+#include <fpu_control.h>
+#endif
+
 namespace trial {
 namespace {
 
@@ -68,7 +72,12 @@ TEST(ExtendedQuotient, EqualsTheX87QuotientOverTheSweep) {
   if constexpr (!kLongDoubleIsX87) {
     GTEST_SKIP() << "no x87 here; the digest of the texts checks this machine";
   } else {
-    // The hardware divides in its default extended precision.
+#if defined(__x86_64__)
+    // The reference is the x87 in its default precision, a 64-bit significand.
+    fpu_control_t control = 0;
+    _FPU_GETCW(control);
+    ASSERT_EQ(control & (_FPU_EXTENDED | _FPU_DOUBLE | _FPU_SINGLE), _FPU_EXTENDED);
+#endif
     const auto mismatches = overTheSweep([](std::uint64_t characters) {
       std::uint64_t count = 0;
       for (int ticks = 1; ticks <= kSweepTicks; ++ticks) {
