@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -43,6 +44,27 @@ TEST(ScaleByPowerOfTen, FastPathMatchesExactPath) {
         toExtended(mantissa(random) * std::pow(10.0L, static_cast<int>(random() % 40) - 20));
     ASSERT_EQ(scaleByPowerOfTen(magnitude, power), scaleByPowerOfTenExact(magnitude, power))
         << static_cast<double>(magnitude) << " * 10^" << power;
+  }
+}
+
+TEST(ScaleByPowerOfTen, FastPathMatchesTheX87) {
+  if constexpr (std::numeric_limits<long double>::digits != 64) {
+    GTEST_SKIP() << "no x87 here";
+  } else {
+    // Up to 10^27 the power of ten is an exact long double, so the x87's one
+    // product or quotient is the reference the integers must meet.
+    std::mt19937_64 random(13);
+    std::uniform_real_distribution<long double> mantissa(1, 10);
+    for (int i = 0; i < 200000; ++i) {
+      const int power = static_cast<int>(random() % 55) - 27;
+      const long double magnitude =
+          mantissa(random) * std::pow(10.0L, static_cast<int>(random() % 40) - 20);
+      long double exactPower = 1;
+      for (int k = 0; k < std::abs(power); ++k) exactPower *= 10;
+      const long double x87 = power >= 0 ? magnitude * exactPower : magnitude / exactPower;
+      ASSERT_EQ(scaleByPowerOfTen(magnitude, power), x87)
+          << static_cast<double>(magnitude) << " * 10^" << power;
+    }
   }
 }
 
