@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "trial/extended_quotient.h"
 #include "trial/number_text.h"
 
 namespace {
@@ -46,6 +47,32 @@ void BM_TwoDecimals(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TwoDecimals);
+
+// One rate N / T in extended precision: the x87's own division, and the
+// integer one every machine runs. Times like 0.01 to 99.99 s.
+void BM_QuotientHardware(benchmark::State& state) {
+  std::uint64_t count = 25;
+  std::int32_t ticks = 523;
+  for (auto _ : state) {
+    const double seconds = static_cast<double>(ticks) / 100;
+    benchmark::DoNotOptimize(static_cast<long double>(count) / seconds);
+    count = count % 1000 + 1;
+    ticks = ticks % 9999 + 1;
+  }
+}
+BENCHMARK(BM_QuotientHardware);
+
+void BM_QuotientSoftware(benchmark::State& state) {
+  std::uint64_t count = 25;
+  std::int32_t ticks = 523;
+  for (auto _ : state) {
+    const double seconds = static_cast<double>(ticks) / 100;
+    benchmark::DoNotOptimize(trial::extendedQuotient(count, seconds));
+    count = count % 1000 + 1;
+    ticks = ticks % 9999 + 1;
+  }
+}
+BENCHMARK(BM_QuotientSoftware);
 
 }  // namespace
 

@@ -1,4 +1,17 @@
-find_package(GTest REQUIRED)
+# A cross build finds no GoogleTest for its target machine, so it builds one
+# from the sources Debian's googletest package installs.
+set(TYPETRIAL_GTEST_SOURCE_DIR /usr/src/googletest CACHE PATH
+  "GoogleTest sources, built when cross-compiling")
+if(CMAKE_CROSSCOMPILING)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  add_subdirectory(${TYPETRIAL_GTEST_SOURCE_DIR} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL SYSTEM)
+  # GCC 12 warns falsely (-Wrestrict) inside GoogleTest's own string code.
+  target_compile_options(gtest PRIVATE -Wno-restrict)
+  include(GoogleTest)
+else()
+  find_package(GTest REQUIRED)
+endif()
 
 # For the sanitizer build: leaks inside the libraries Qt brings in are not
 # ours, so LeakSanitizer skips them by the list in tests/lsan.supp. Set on

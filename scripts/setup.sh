@@ -21,6 +21,8 @@ package_packages=(
 test_packages=(
   # unit tests and benchmarks
   libgtest-dev libbenchmark-dev
+  # the core's tests on arm64: a cross compiler, GoogleTest's sources to build for it, qemu-user
+  g++-aarch64-linux-gnu googletest qemu-user-static
   # benchmark driver: typing through XTest, watching paints
   libx11-dev libxtst-dev libxdamage-dev
   # tests: a real X server, typing into it

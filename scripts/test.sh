@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a warning-free build, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# under AddressSanitizer and UndefinedBehaviorSanitizer; then the Qt-free
+# core's tests cross-built for arm64 and run under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -17,3 +18,8 @@ run() {  # run <build-dir> <cmake options...>
 run build/test -DTYPETRIAL_BUILD_BENCH=ON
 ASAN_OPTIONS=abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run build/sanitize -DTYPETRIAL_SANITIZE=ON -DTYPETRIAL_BUILD_BENCH=OFF
+# qemu-aarch64-static runs each test itself (CMAKE_CROSSCOMPILING_EMULATOR),
+# so no binfmt registration is needed.
+echo "test.sh: the core on arm64 (aarch64-linux-gnu-g++, tests under qemu-aarch64-static)"
+run build/arm64 -DTYPETRIAL_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake

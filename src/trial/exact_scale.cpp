@@ -1,20 +1,22 @@
 #include "trial/exact_scale.h"
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
+#include "trial/extended_format.h"
+
 namespace trial {
 namespace {
 
-// 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so every power up to 10^27 is a long
-// double; one multiplication or division by it is then rounded exactly once.
+// 10^27 = 2^27 * 5^27 and 5^27 < 2^64, so up to 10^27 the product or
+// quotient of a 64-bit significand by the power of five fits 128-bit integers.
 constexpr int kMaxExactPower = 27;
-constexpr int kSignificandBits = 64;
 
-__extension__ typedef unsigned __int128 u128;
+using u128 = UInt128;
 
 // A non-negative integer of any size, little-endian 32-bit limbs; just the
 // operations the exact quotient below needs.
@@ -106,38 +108,28 @@ u128 divide(BigUnsigned numerator, const BigUnsigned& denominator, int quotientB
   return quotient;
 }
 
-int bitLength(u128 value) {
-  int bits = 0;
-  for (; value != 0; value >>= 1) ++bits;
-  return bits;
-}
-
 }  // namespace
 
 long double scaleByPowerOfTenExact(long double magnitude, int power) {
   assert(std::isfinite(magnitude) && magnitude > 0);
-  // Decompose: magnitude = significand * 2^binaryExponent, significand < 2^64.
-  int frexpExponent = 0;
-  const long double fraction = std::frexp(magnitude, &frexpExponent);
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, kSignificandBits));
-  const int binaryExponent = frexpExponent - kSignificandBits;
+  const ExtendedParts parts = decomposeExtended(magnitude);
 
   // The product is significand * 5^power * 2^(binaryExponent + power), as a
   // quotient of two integers when power < 0.
-  BigUnsigned numerator(significand);
+  BigUnsigned numerator(parts.significand);
   BigUnsigned denominator(1);
   if (power >= 0) {
     numerator.multiplyByPowerOfFive(power);
   } else {
     denominator.multiplyByPowerOfFive(-power);
   }
-  int twos = binaryExponent + power;
+  int twos = parts.exponent + power;
 
   // Estimate the product's binary magnitude to choose a scale that leaves the
   // integer quotient with 66 to 68 bits: 64 to keep, a rounding bit and room.
   const long double estimate =
       std::log2(magnitude) + static_cast<long double>(power) * std::log2(10.0L);
-  const int scale = kSignificandBits + 3 - static_cast<int>(std::floor(estimate));
+  const int scale = kExtendedSignificandBits + 3 - static_cast<int>(std::floor(estimate));
   twos += scale;
   if (twos >= 0) {
     numerator = numerator.shiftedLeft(twos);
@@ -145,26 +137,34 @@ long double scaleByPowerOfTenExact(long double magnitude, int power) {
     denominator = denominator.shiftedLeft(-twos);
   }
   bool inexact = false;
-  const u128 quotient = divide(numerator, denominator, kSignificandBits + 8, inexact);
+  const u128 quotient = divide(numerator, denominator, kExtendedSignificandBits + 8, inexact);
+  return roundToExtended(quotient, -scale, inexact);
+}
 
-  // Round the quotient to 64 significant bits, ties to even, the remainder
-  // counting as sticky bits below the last one.
-  const int dropped = bitLength(quotient) - kSignificandBits;
-  assert(dropped >= 1);
-  u128 kept = quotient >> dropped;
-  const u128 rest = quotient & ((u128{1} << dropped) - 1);
-  const u128 half = u128{1} << (dropped - 1);
-  if (rest > half || (rest == half && (inexact || (kept & 1) != 0))) ++kept;
-  // kept may have carried to 2^64; the conversion is still exact.
-  return std::ldexp(static_cast<long double>(kept), dropped - scale);
+ExtendedParts scaleByPowerOfTen(ExtendedParts magnitude, int power) {
+  assert(magnitude.significand > 0);
+  if (std::abs(power) > kMaxExactPower) {
+    return decomposeExtended(scaleByPowerOfTenExact(toLongDouble(magnitude), power));
+  }
+  u128 powerOfFive = 1;
+  for (int i = 0; i < std::abs(power); ++i) powerOfFive *= 5;
+  if (power >= 0) {  // significand * 5^power < 2^64 * 2^63: exact
+    return roundToExtendedParts(magnitude.significand * powerOfFive, magnitude.exponent + power,
+                                false);
+  }
+  // The significand shifted up to bit 127 leaves a quotient of at least
+  // 128 - 63 = 65 bits, so the rounding bit is in it and the remainder
+  // stands for every bit below.
+  const int shift = 64 + std::countl_zero(magnitude.significand);
+  const u128 dividend = u128{magnitude.significand} << shift;
+  const u128 quotient = dividend / powerOfFive;
+  return roundToExtendedParts(quotient, magnitude.exponent - shift + power,
+                              quotient * powerOfFive != dividend);
 }
 
 long double scaleByPowerOfTen(long double magnitude, int power) {
   assert(std::isfinite(magnitude) && magnitude > 0);
-  if (std::abs(power) > kMaxExactPower) return scaleByPowerOfTenExact(magnitude, power);
-  long double exactPower = 1;
-  for (int i = 0; i < std::abs(power); ++i) exactPower *= 10;
-  return power >= 0 ? magnitude * exactPower : magnitude / exactPower;
+  return toLongDouble(scaleByPowerOfTen(decomposeExtended(magnitude), power));
 }
 
 }  // namespace trial

@@ -1,15 +1,11 @@
 #include "trial/number_text.h"
 
+#include <bit>
 #include <cassert>
-#include <cfloat>
-#include <cmath>
 #include <string_view>
 
 #include "trial/exact_scale.h"
-
-static_assert(LDBL_MANT_DIG == 64,
-              "the number forms need an extended long double with a 64-bit significand "
-              "(x86-64 80-bit format)");
+#include "trial/extended_format.h"
 
 namespace trial {
 namespace {
@@ -24,6 +20,8 @@ constexpr int kFixedMaxExponent = 15;                            // below 1E15 =
 constexpr int kTwoDecimalsScientificBits = 120;  // magnitudes from 2^120 use the E shape
 
 constexpr int kTwoDecimalsShownDigits = 3;  // d.dd in the E shape
+constexpr int kLog10Of2Numerator = 78913;   // log10(2) * 2^18, rounded down
+constexpr int kLog10Of2Shift = 18;
 
 // 10^power as an integer. Requires 0 <= power <= 18.
 constexpr std::uint64_t powerOfTen(int power) {
@@ -38,27 +36,59 @@ struct StageDigits {
   int exponent;
 };
 
+// The extended value v against a positive integer: -1, 0 or 1.
+int compareWithInteger(ExtendedParts v, std::uint64_t integer) {
+  assert(integer > 0);
+  if (v.exponent >= 0) {
+    if (v.exponent >= 64) return v.significand == 0 ? -1 : 1;
+    const UInt128 whole = UInt128{v.significand} << v.exponent;
+    return whole < integer ? -1 : (whole > integer ? 1 : 0);
+  }
+  if (v.exponent <= -64) return -1;  // below 1
+  const UInt128 target = UInt128{integer} << -v.exponent;
+  return v.significand < target ? -1 : (v.significand > target ? 1 : 0);
+}
+
+// The integer nearest the extended value v, ties to even. Requires v < 2^63.
+std::uint64_t nearestInteger(ExtendedParts v) {
+  if (v.exponent >= 0) {
+    assert(v.exponent < 64 && v.significand >> (63 - v.exponent) == 0);
+    return v.significand << v.exponent;
+  }
+  if (v.exponent < -64) return 0;  // below a half
+  const int shift = -v.exponent;
+  const UInt128 significand = v.significand;
+  const UInt128 whole = significand >> shift;
+  const UInt128 rest = significand & ((UInt128{1} << shift) - 1);
+  const UInt128 half = UInt128{1} << (shift - 1);
+  const bool up = rest > half || (rest == half && (whole & 1) != 0);
+  return static_cast<std::uint64_t>(whole) + (up ? 1 : 0);
+}
+
 // Step 1: |v| to 18 significant digits. Requires |v| finite and > 0.
 // The scaled product is one extended-precision rounding of the exact value,
 // and the integer rounding after it is a second one (ties to even): both are
-// part of the form's digits.
-StageDigits roundToStage(long double magnitude) {
-  assert(std::isfinite(magnitude) && magnitude > 0);
-  int exponent = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
-  long double scaled = 0;
-  // log10 may miss by one near a power of ten; the product tells. A product
-  // that lands exactly on 10^17 or 10^18 gives the same digits either way.
+// part of the form's digits. All in integers, so no machine's long double
+// arithmetic enters.
+StageDigits roundToStage(ExtendedParts parts) {
+  assert(parts.significand > 0);
+  // 2^leading <= |v| < 2^(leading + 1), and log10(2) is about 78913 / 2^18.
+  const int leading = parts.exponent + static_cast<int>(std::bit_width(parts.significand)) - 1;
+  int exponent = ((leading * kLog10Of2Numerator) >> kLog10Of2Shift) + 1;
+  ExtendedParts scaled{};
+  // The estimate may miss by one; the product tells. A product that lands
+  // exactly on 10^17 or 10^18 gives the same digits either way.
   for (;;) {
-    scaled = scaleByPowerOfTen(magnitude, kStageDigits - exponent);
-    if (scaled < static_cast<long double>(kStageLow)) {
+    scaled = scaleByPowerOfTen(parts, kStageDigits - exponent);
+    if (compareWithInteger(scaled, kStageLow) < 0) {
       --exponent;
-    } else if (scaled > static_cast<long double>(kStageHigh)) {
+    } else if (compareWithInteger(scaled, kStageHigh) > 0) {
       ++exponent;
     } else {
       break;
     }
   }
-  auto digits = static_cast<std::uint64_t>(std::nearbyint(scaled));
+  std::uint64_t digits = nearestInteger(scaled);
   if (digits >= kStageHigh) {  // rounded up to 10^18
     digits /= 10;
     ++exponent;
@@ -116,9 +146,16 @@ std::string layOutScientific(const std::string& digits, int exponent, char separ
 }
 
 // "INF", "-INF", "NAN", or empty for a finite value.
-std::string specialValue(long double value) {
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
+std::string specialValue(const ExtendedValue& value) {
+  switch (value.kind) {
+    case ExtendedValue::Kind::kNaN:
+      return "NAN";
+    case ExtendedValue::Kind::kInfinity:
+      return value.negative ? "-INF" : "INF";
+    case ExtendedValue::Kind::kZero:
+    case ExtendedValue::Kind::kFinite:
+      break;
+  }
   return {};
 }
 
@@ -136,27 +173,30 @@ std::string formatInteger(std::int32_t value) {
   return value < 0 ? "-" + text : text;
 }
 
-std::string formatGeneral(long double value, char separator) {
-  if (value == 0) return "0";
+std::string formatGeneral(long double wideValue, char separator) {
+  const ExtendedValue value = takeApart(wideValue);
+  if (value.kind == ExtendedValue::Kind::kZero) return "0";
   if (auto special = specialValue(value); !special.empty()) return special;
 
   int exponent = 0;
-  const std::string digits = cutToSignificant(roundToStage(std::fabs(value)), exponent);
-  const std::string sign = value < 0 ? "-" : "";
+  const std::string digits = cutToSignificant(roundToStage(value.magnitude), exponent);
+  const std::string sign = value.negative ? "-" : "";
   if (exponent >= kFixedMinExponent && exponent <= kFixedMaxExponent) {
     return sign + layOutFixed(digits, exponent, separator);
   }
   return sign + layOutScientific(digits, exponent, separator);
 }
 
-std::string formatTwoDecimals(long double value) {
+std::string formatTwoDecimals(long double wideValue) {
+  const ExtendedValue value = takeApart(wideValue);
   if (auto special = specialValue(value); !special.empty()) return special;
-  const std::string sign = std::signbit(value) ? "-" : "";
-  const long double magnitude = std::fabs(value);
-  if (magnitude == 0) return sign + "0.00";
+  const std::string sign = value.negative ? "-" : "";
+  if (value.kind == ExtendedValue::Kind::kZero) return sign + "0.00";
 
-  const StageDigits stage = roundToStage(magnitude);
-  if (magnitude >= std::ldexp(1.0L, kTwoDecimalsScientificBits)) {
+  const StageDigits stage = roundToStage(value.magnitude);
+  const int leading =
+      value.magnitude.exponent + static_cast<int>(std::bit_width(value.magnitude.significand)) - 1;
+  if (leading >= kTwoDecimalsScientificBits) {
     // No rate comes near; a readable shape rather than a 37-digit integer.
     std::uint64_t shown = roundStageTo(stage, kTwoDecimalsShownDigits);
     int exponent = stage.exponent;

@@ -18,6 +18,12 @@ namespace trial {
 //   1E15 - 0.5 (999999999999999.5)              -> "1E15"
 // The two-decimal form rounds the same 18 digits by the third decimal alone:
 //   0.125 -> "0.13", the double nearest 9.995 (9.99499999...) -> "9.99".
+//
+// Every rounding is one of the x87 extended format (a 64-bit significand),
+// done in integers, so the digits are the same on every machine. Where long
+// double is wider (arm64's binary128) the value is first rounded to that
+// format, as an extended variable would hold it; a value from the core's
+// extended arithmetic (extendedQuotient) is already in it and passes exactly.
 
 // Decimal digits with "-" for a negative value; no grouping.
 std::string formatInteger(std::int32_t value);

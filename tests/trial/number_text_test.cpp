@@ -8,6 +8,8 @@
 #include <random>
 #include <string>
 
+#include "trial/extended_quotient.h"
+
 namespace trial {
 namespace {
 
@@ -37,7 +39,7 @@ struct Case {
 TEST(FormatGeneral, ExamplesOfTheForm) {
   const Case cases[] = {
       {"time", 5.23, "5.23"},
-      {"rate in extended precision", 25 / static_cast<long double>(5.23), "4.78011472275335"},
+      {"rate in extended precision", extendedQuotient(25, 5.23), "4.78011472275335"},
       {"zero", 0.0L, "0"},
       {"negative zero", -0.0L, "0"},
       {"tenth", 0.1, "0.1"},
@@ -49,9 +51,9 @@ TEST(FormatGeneral, ExamplesOfTheForm) {
       {"large scientific", 1.2345678901234567e20, "1.23456789012346E20"},
       {"largest double", std::numeric_limits<double>::max(), "1.79769313486232E308"},
       {"smallest double", std::numeric_limits<double>::denorm_min(), "4.94065645841247E-324"},
-      {"largest extended", std::numeric_limits<long double>::max(), "1.18973149535723E4932"},
-      {"smallest extended", std::numeric_limits<long double>::denorm_min(),
-       "3.64519953188247E-4951"},
+      // The x87 format's ends, whatever long double is here.
+      {"largest extended", 0x1.fffffffffffffffep16383L, "1.18973149535723E4932"},
+      {"smallest extended", 0x1p-16445L, "3.64519953188247E-4951"},
       {"infinity", std::numeric_limits<long double>::infinity(), "INF"},
       {"negative infinity", -std::numeric_limits<long double>::infinity(), "-INF"},
       {"not a number", std::numeric_limits<long double>::quiet_NaN(), "NAN"},
@@ -72,7 +74,7 @@ TEST(FormatGeneral, FifteenDigitsOfRowAndMessageDiffer) {
   // 163 characters in 16414 ticks: the row shows the extended rate, the
   // closing message the same rate stored as a double.
   const double seconds = ticksToSeconds(16414);
-  const long double rate = 163 / static_cast<long double>(seconds);
+  const long double rate = extendedQuotient(163, seconds);
   EXPECT_EQ(formatGeneral(rate, '.'), "0.993054709394419");
   EXPECT_EQ(formatGeneral(static_cast<double>(rate), '.'), "0.99305470939442");
 }

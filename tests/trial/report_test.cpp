@@ -4,11 +4,13 @@
 
 #include <limits>
 
+#include "trial/extended_quotient.h"
+
 namespace trial {
 namespace {
 
 const double kBestTime = 5.23;
-const double kBestCps = static_cast<double>(25 / static_cast<long double>(5.23));
+const double kBestCps = static_cast<double>(extendedQuotient(25, 5.23));
 
 TEST(Report, ClosingMessageUsesTheGeneralFormTwice) {
   EXPECT_EQ(closingMessage(25, kBestTime, kBestCps, '.'),
