@@ -189,6 +189,7 @@ class WindowTest : public QObject {
   void programStoppedAfterTheLastKey_data();
   void programStoppedAfterTheLastKey();
   void newestResultOnTopAndBestAtClose();
+  void closeCountsTheBestTrialsCharacters();
   void completionBeforeTheFirstTick();
   void abandonedTrialLeavesNoRow();
   void noTimerFiresIdleOrDuringATrial();
@@ -370,6 +371,18 @@ void WindowTest::newestResultOnTopAndBestAtClose() {
   QVERIFY(window_->close());
   QCOMPARE(answerer.shown.size(), 1);
   QCOMPARE(answerer.shown[0].text, QString("2 characters in 0.05 seconds(40 cps)"));
+}
+
+// The best keeps the length of its own sample when another one is shown by
+// the time of the close.
+void WindowTest::closeCountsTheBestTrialsCharacters() {
+  controls_->sample->setText("ab");
+  typeTrial("ab", 50ms);
+  controls_->sample->setText(kSample25);
+  typeTrial(kSample25, 5230ms);  // slower: not the best
+  ModalAnswerer answerer;
+  QVERIFY(window_->close());
+  QCOMPARE(answerer.shown.value(0).text, QString("2 characters in 0.05 seconds(40 cps)"));
 }
 
 void WindowTest::completionBeforeTheFirstTick() {
