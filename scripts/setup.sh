@@ -11,6 +11,8 @@ mode=${1:-test}
 run_packages=(
   # build: compiler, CMake, Qt
   cmake g++ make qt6-base-dev
+  # build: the X11 server-clock check and key stamps talk to xcb directly
+  libxcb1-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core
 )

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QPalette>
 #include <QScreen>
+#include <QShowEvent>
 #include <chrono>
 #include <iostream>
 #include <stdexcept>
@@ -11,20 +12,18 @@
 #include "os/file_exists.h"
 #include "os/text_file.h"
 #include "os/user_paths.h"
-#include "trial/character_count.h"
 #include "trial/report.h"
 #include "trial/trial_rules.h"
 #include "trial/typing_progress.h"
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
-#include "ui/event_time.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
 #include "ui/message_dialog.h"
 #include "ui/results_list.h"
 #include "ui/sample_label.h"
-#include "ui/tick_timer.h"
+#include "ui/server_clock.h"
 #include "ui/typing_input.h"
 #include "ui/window_placement.h"
 
@@ -48,7 +47,6 @@ constexpr QRect kResultsRect{16, 216, 553, 193};
 constexpr char kPlaceholderSample[] = "Sample text";
 constexpr char kKeyTitle[] = "Character count";
 constexpr char kValueTitle[] = "Time  (chars per second)";
-constexpr std::chrono::milliseconds kTickInterval{10};
 // In the working directory, not the program's folder: each folder of samples
 // is its own exercise.
 constexpr char kSampleFileName[] = "file.txt";
@@ -70,9 +68,8 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
       sample_(new ui::SampleLabel(this)),
       input_(new ui::TypingInput(this)),
       results_(new ui::ResultsList(this)),
-      ticks_(new ui::TickTimer(this)) {
+      serverClock_(new ui::ServerClock(this)) {
   connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
-  connect(ticks_, &ui::TickTimer::ticked, this, &WriteWindow::onTick);
 
   const QFont windowFont = ui::sansSerifFont(kWindowFontFamily, kWindowFontPixels);
   const ui::LayoutScale scale = ui::LayoutScale::forWindowFont(windowFont, logicalDpiY());
@@ -92,15 +89,11 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   input_->setFont(textFont);
   sample_->setText(kPlaceholderSample);
   results_->setTitles(kKeyTitle, kValueTitle);
-  ticks_->setInterval(kTickInterval);
-  // A key that waited in the queue is timed by its stamp; the timer must not
-  // have counted past that stamp meanwhile.
-  ticks_->setHoldBack(ui::kLongestEventWait);
 
   sample_->setObjectName("sample");
   input_->setObjectName("input");
   results_->setObjectName("results");
-  ticks_->setObjectName("ticks");
+  serverClock_->setObjectName("serverClock");
   sample_->setAccessibleName(kSampleName);
   input_->setAccessibleName(kInputName);
   results_->setAccessibleName(kResultsName);
@@ -117,22 +110,44 @@ void WriteWindow::closeEvent(QCloseEvent* event) {
   event->setAccepted(reported || logGivenUp_);
 }
 
+void WriteWindow::showEvent(QShowEvent* event) {
+  // As the window first appears: nothing holds the program up yet, and no
+  // key can come before it.
+  serverClock_->check(windowHandle());
+  QWidget::showEvent(event);
+}
+
 void WriteWindow::onInputChanged() {
-  // Timed when the key was pressed, not when a busy loop got round to it; the
-  // periods that ended before that belong to its trial. The rules stop the
-  // timer before they clear the input, so the change that the clearing makes
-  // finds nothing due.
-  changeTime_ = input_->changeTime(ticks_->now());
-  ticks_->deliverTicksDueBy(changeTime_);
-  const auto change = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
-  ui::dispatch([this, change] {
-    sample_->setTyped(inputText());
-    trial::applyInputChange(trial_, *this, decimalSeparator_, change);
+  const auto time = changeTime();
+  const auto how = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
+  ui::dispatch([this, time, how] {
+    const std::string input = ui::toLocalBytes(input_->text());
+    sample_->setTyped(input);
+    const trial::Step step =
+        trial::step(trial_, {input, sample_->text(), how, time}, decimalSeparator_);
+    trial_ = step.state;
+    apply(step.decision);
   });
 }
 
-void WriteWindow::onTick() {
-  ui::dispatch([this] { trial::countTick(trial_); });
+std::chrono::steady_clock::time_point WriteWindow::changeTime() const {
+  if (const QInputEvent* event = input_->changingEvent()) return serverClock_->timeOf(*event);
+  // Typed without an event of its own: an input method's commit, which
+  // belongs to the key that produced it.
+  if (input_->typing()) return serverClock_->timeOfLatestKeyPress();
+  return serverClock_->now();
+}
+
+void WriteWindow::apply(const trial::Decision& decision) {
+  if (decision.row) {
+    results_->insertRow(ui::fromLocalBytes(decision.row->key),
+                        ui::fromLocalBytes(decision.row->value));
+  }
+  // The change this makes is the next step of the rules: an empty input.
+  if (decision.clearInput) input_->clearByProgram();
+  if (decision.error != trial::TrialError::none) {
+    throw std::runtime_error(trial::errorMessage(decision.error));
+  }
 }
 
 void WriteWindow::readSampleFile(const std::string& path) {
@@ -147,7 +162,7 @@ void WriteWindow::readSampleFile(const std::string& path) {
 }
 
 void WriteWindow::reportBest() {
-  const std::size_t characters = trial::characterCount(sample_->text());
+  const std::size_t characters = trial::reportedCharacters(trial_, sample_->text());
   ui::showMessage(
       trial::closingMessage(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
 
@@ -174,32 +189,4 @@ void WriteWindow::appendToLog(const std::string& line) {
   log.write(line);
   log.writeLineEnd();
   log.close();
-}
-
-std::string WriteWindow::inputText() const {
-  return ui::toLocalBytes(input_->text());
-}
-
-const std::string& WriteWindow::sampleText() const {
-  return sample_->text();
-}
-
-bool WriteWindow::timerEnabled() const {
-  return ticks_->enabled();
-}
-
-void WriteWindow::enableTimer() {
-  ticks_->enableFrom(changeTime_);
-}
-
-void WriteWindow::disableTimer() {
-  ticks_->setEnabled(false);
-}
-
-void WriteWindow::insertResultRow(const std::string& key, const std::string& value) {
-  results_->insertRow(ui::fromLocalBytes(key), ui::fromLocalBytes(value));
-}
-
-void WriteWindow::clearInput() {
-  input_->clearByProgram();
 }

@@ -5,22 +5,23 @@
 #include <optional>
 #include <string>
 
+#include "trial/trial_rules.h"
 #include "trial/trial_state.h"
-#include "trial/trial_window.h"
 
 class QCloseEvent;
+class QShowEvent;
 
 namespace ui {
 class ResultsList;
 class SampleLabel;
-class TickTimer;
+class ServerClock;
 class TypingInput;
 }  // namespace ui
 
-// The window "Write": the sample in a label, the input box below it, the
-// results list and the 10 ms trial timer. It reads its controls, hands them
-// to the trial rules and shows what they decide.
-class WriteWindow : public QWidget, private trial::TrialWindow {
+// The window "Write": the sample in a label, the input box below it and the
+// results list. It reads its controls and the moment of each change, hands
+// them to the trial rules and does what they decide.
+class WriteWindow : public QWidget {
   Q_OBJECT
 
  public:
@@ -39,33 +40,27 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   // when the next close fails too, the line goes to standard error and the
   // window closes, so the program can always be quit.
   void closeEvent(QCloseEvent* event) override;
+  // The first show checks the display server's clock.
+  void showEvent(QShowEvent* event) override;
 
  private slots:
   void onInputChanged();
-  void onTick();
 
  private:
   void readSampleFile(const std::string& path);
   void reportBest();
   void appendToLog(const std::string& line);
-
-  // The window operations of the trial rules.
-  std::string inputText() const override;
-  const std::string& sampleText() const override;
-  bool timerEnabled() const override;
-  void enableTimer() override;
-  void disableTimer() override;
-  void insertResultRow(const std::string& key, const std::string& value) override;
-  void clearInput() override;
+  // When the change being reported happened.
+  std::chrono::steady_clock::time_point changeTime() const;
+  // Does what the rules decided; an error goes to the error box.
+  void apply(const trial::Decision& decision);
 
   const char decimalSeparator_;
   trial::TrialState trial_;
   ui::SampleLabel* sample_;
   ui::TypingInput* input_;
   ui::ResultsList* results_;
-  ui::TickTimer* ticks_;
+  ui::ServerClock* serverClock_;
   bool logFailed_ = false;   // at the last close attempt
   bool logGivenUp_ = false;  // failed twice running: close without it
-  // When the change being handled happened; a trial's phase starts there.
-  std::chrono::steady_clock::time_point changeTime_;
 };

@@ -7,53 +7,79 @@
 namespace trial {
 namespace {
 
-constexpr double kTicksPerSecond = 100;  // the timer ticks every 10 ms
+constexpr std::chrono::milliseconds kTick{10};
+constexpr double kTicksPerSecond = 100;
+
+constexpr const char* kDivisionByZero = "Floating point division by zero";
+constexpr const char* kUntypedText =
+    "Text that was not typed came into the input, so this trial is no result; empty the "
+    "input to start again";
+
+// Halted: nothing runs until the input changes; the text stays where it is.
+Step halt(TrialState state, TrialError error) {
+  state.started.reset();
+  return {state, {std::nullopt, false, error}};
+}
 
 }  // namespace
 
-void countTick(TrialState& state) {
-  state.ticks += 1;
+std::string errorMessage(TrialError error) {
+  switch (error) {
+    case TrialError::none:
+      return {};
+    case TrialError::divisionByZero:
+      return kDivisionByZero;
+    case TrialError::untypedText:
+      return kUntypedText;
+  }
+  return {};
 }
 
-void applyInputChange(TrialState& state, TrialWindow& window, char separator, InputChange change) {
-  const std::string input = window.inputText();
-  if (input.empty()) {  // an abandoned trial leaves no trace
-    window.disableTimer();
-    state.ticks = 0;
-    state.untypedChange = false;
-    return;
+std::int64_t ticksBetween(std::chrono::steady_clock::time_point first,
+                          std::chrono::steady_clock::time_point completing) {
+  if (completing < first) return 0;
+  return (completing - first) / kTick;
+}
+
+long double rateOf(std::size_t characters, double seconds) {
+  return static_cast<long double>(characters) / seconds;
+}
+
+Step step(const TrialState& state, const Change& change, char separator) {
+  TrialState next = state;
+  if (change.input.empty()) {  // an abandoned trial leaves no trace
+    next.started.reset();
+    next.untypedChange = false;
+    return {next, {}};
   }
   // Remembered for the whole trial, not only for the completing change: text
   // put in whole and then finished by one typed key must not count either.
-  if (change == InputChange::untyped) state.untypedChange = true;
-  // A running timer is left alone: a keystroke must not restart its phase.
-  if (!window.timerEnabled()) window.enableTimer();
+  if (change.how == InputChange::untyped) next.untypedChange = true;
+  // A running trial keeps its start: a keystroke must not restart its phase.
+  if (!next.started) next.started = change.time;
 
-  const std::string& sample = window.sampleText();
-  if (input != sample) return;
+  if (change.input != change.sample) return {next, {}};
 
-  window.disableTimer();
-  if (state.untypedChange) {  // nothing typed from start to end: nothing to time
-    state.ticks = 0;
-    return;
+  if (next.untypedChange) return halt(next, TrialError::untypedText);
+  const std::int64_t ticks = ticksBetween(*next.started, change.time);
+  if (ticks == 0) return halt(next, TrialError::divisionByZero);
+
+  const double seconds = static_cast<double>(ticks) / kTicksPerSecond;
+  const std::size_t characters = characterCount(change.sample);
+  const long double rate = rateOf(characters, seconds);
+  if (rate > next.bestCps) {  // an equal rate keeps the earlier best
+    next.bestTime = seconds;
+    next.bestCps = static_cast<double>(rate);
+    next.bestCharacters = characters;
   }
-  state.ticks = state.ticks / kTicksPerSecond;
-  const double seconds = state.ticks;
-  const std::size_t characters = characterCount(sample);
-  const std::string keyText = formatInteger(countForText(characters));
-  const std::string timeText = formatGeneral(seconds, separator);
+  next.started.reset();
+  ResultRow row{formatInteger(countForText(characters)),
+                formatGeneral(seconds, separator) + " ( " + formatGeneral(rate, separator) + " )"};
+  return {next, {std::move(row), true, TrialError::none}};
+}
 
-  // Completed before the first tick. Raised here rather than by a trapping
-  // FPU, which would end the process on Linux.
-  if (seconds == 0) throw ZeroDivideError();
-  const long double rate = static_cast<long double>(characters) / seconds;
-
-  if (rate > state.bestCps) {  // an equal rate keeps the earlier best
-    state.bestTime = seconds;
-    state.bestCps = static_cast<double>(rate);
-  }
-  window.insertResultRow(keyText, timeText + " ( " + formatGeneral(rate, separator) + " )");
-  window.clearInput();
+std::size_t reportedCharacters(const TrialState& state, std::string_view sample) {
+  return state.bestCharacters != 0 ? state.bestCharacters : characterCount(sample);
 }
 
 }  // namespace trial

@@ -5,8 +5,7 @@
 namespace ui {
 
 std::optional<std::chrono::steady_clock::time_point> eventTime(
-    std::uint64_t stamp, std::chrono::steady_clock::time_point now,
-    std::chrono::milliseconds maxAge) {
+    std::uint64_t stamp, std::chrono::steady_clock::time_point now) {
   using std::chrono::milliseconds;
   if (stamp == 0) return std::nullopt;  // Qt's "no stamp"
   const std::int64_t nowMs = std::chrono::floor<milliseconds>(now.time_since_epoch()).count();
@@ -20,8 +19,9 @@ std::optional<std::chrono::steady_clock::time_point> eventTime(
   } else {
     return std::nullopt;  // ahead of now
   }
-  // A stamp just ahead of now wraps to an age near 2^32 and fails here too.
-  if (age > maxAge.count() || age > nowMs) return std::nullopt;
+  // A stamp just ahead of now wraps to an age near 2^32, further back than
+  // the clock has run on any machine up less than 49 days.
+  if (age > nowMs) return std::nullopt;
   return std::chrono::steady_clock::time_point(milliseconds(nowMs - age));
 }
 

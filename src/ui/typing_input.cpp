@@ -10,8 +10,6 @@
 #include <limits>
 #include <utility>
 
-#include "ui/event_time.h"
-
 namespace ui {
 namespace {
 
@@ -84,12 +82,6 @@ bool TypingInput::takeTab(const QKeyEvent* key) {
     return true;
   }
   return false;
-}
-
-std::chrono::steady_clock::time_point TypingInput::changeTime(
-    std::chrono::steady_clock::time_point now) const {
-  if (!changingEvent_) return now;
-  return eventTime(changingEvent_->timestamp(), now, kLongestEventWait).value_or(now);
 }
 
 void TypingInput::clearByProgram() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QLineEdit>
-#include <chrono>
 
 class QContextMenuEvent;
 class QFocusEvent;
@@ -38,9 +37,6 @@ class TypingInput : public QLineEdit {
   // without one: a paste from the context menu, a commit by an input method
   // that Qt delivers apart from its key, one the program makes.
   const QInputEvent* changingEvent() const { return changingEvent_; }
-  // When the change being reported happened: the display server's stamp of
-  // its event where that is on the steady clock, else now.
-  std::chrono::steady_clock::time_point changeTime(std::chrono::steady_clock::time_point now) const;
 
   // Empties the box as a change of the program's own, not of the event in hand.
   void clearByProgram();

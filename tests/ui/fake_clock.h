@@ -2,13 +2,13 @@
 
 #include <chrono>
 
-#include "ui/tick_timer.h"
+#include "ui/server_clock.h"
 
 // A clock that moves only when the test says so, far from the epoch so that
 // nothing starts at zero by chance.
 class FakeClock {
  public:
-  ui::TickTimer::Clock clock() {
+  ui::ServerClock::Clock clock() {
     return [this] { return now_; };
   }
   std::chrono::steady_clock::time_point now() const { return now_; }

@@ -135,7 +135,7 @@ QByteArray FileStepsTest::readFile(const QString& path) const {
 
 std::unique_ptr<WriteWindow> FileStepsTest::startedWindow(char separator) {
   auto window = std::make_unique<WriteWindow>(separator);
-  WindowControls(*window).ticks->setClock(clock_.clock());
+  WindowControls(*window).clock->setClock(clock_.clock());
   window->loadSample();
   window->show();
   return window;

@@ -10,14 +10,12 @@
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "fake_clock.h"
 #include "modal_answerer.h"
 #include "ui/accessibility.h"
 #include "ui/application.h"
@@ -27,26 +25,13 @@
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
-#include "ui/tick_timer.h"
+#include "ui/server_clock.h"
 #include "ui/typing_input.h"
 #include "ui/window_placement.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// A 10 ms timer on a clock the test moves, counting its ticks.
-struct TimerRig {
-  TimerRig() {
-    timer.setClock(clock.clock());
-    timer.setInterval(10ms);
-    QObject::connect(&timer, &ui::TickTimer::ticked, [this] { ++ticks; });
-  }
-
-  FakeClock clock;
-  ui::TickTimer timer;
-  int ticks = 0;
-};
 
 // What dispatch is given to run.
 using Handler = void (*)();
@@ -56,13 +41,6 @@ void throwsAStdException() {
 }
 void throwsSomethingElse() {
   throw 42;
-}
-
-bool anyTimerRunning(const QObject& owner) {
-  for (const QTimer* timer : owner.findChildren<QTimer*>()) {
-    if (timer->isActive()) return true;
-  }
-  return false;
 }
 
 // The leftmost and rightmost columns that hold dark pixels.
@@ -116,13 +94,8 @@ class LayerTest : public QObject {
 
   void eventStampOnTheSteadyClock_data();
   void eventStampOnTheSteadyClock();
-
-  void timerCatchesUpOnHeldUpPeriods();
-  void timerCountsFromAGivenPhaseToAGivenTime();
-  void timerPhaseStartsAtEachEnabling();
-  void timerRunsNothingWhileDisabled();
-  void timerKeepsCountingAfterAFailedTick();
-  void timerThatCannotStartCountsAsEnabled();
+  void serverClockIsTheSteadyClock_data();
+  void serverClockIsTheSteadyClock();
 
   void labelCutsTextAtNul();
   void labelDrawsEveryAmpersand();
@@ -291,23 +264,23 @@ void LayerTest::eventStampOnTheSteadyClock_data() {
   QTest::addColumn<qint64>("expectedMs");  // -1: not believed
   constexpr qint64 k32 = qint64(1) << 32;  // the 32-bit stamp wraps here, after 49.7 days
   constexpr qint64 noTime = -1;
-  // On the same clock, up to the longest wait (1 s) behind now.
+  // On the same clock, however long ago: the server's clock was checked at
+  // start, so a key that waited for a stopped program keeps its moment.
   QTest::newRow("same clock, 10 ms ago") << qint64(5'000'000) << quint64(4990) << qint64(4990);
   QTest::newRow("same clock, this millisecond")
       << qint64(5'000'700) << quint64(5000) << qint64(5000);
-  QTest::newRow("same clock, the longest wait")
-      << qint64(5'000'000) << quint64(4000) << qint64(4000);
-  QTest::newRow("held up longer than that") << qint64(5'000'000) << quint64(3999) << noTime;
+  QTest::newRow("a second ago") << qint64(5'000'000) << quint64(4000) << qint64(4000);
+  QTest::newRow("a minute ago") << qint64(65'000'000) << quint64(5000) << qint64(5000);
+  QTest::newRow("an hour ago") << qint64(3'600'000'000'000) << quint64(3'596'400'000)
+                               << qint64(3'596'400'000);
   // The stamp holds the low 32 bits only; the high ones are now's.
   QTest::newRow("wrapped, now past the wrap") << (k32 + 5) * 1000 << quint64(k32 - 3) << k32 - 3;
   QTest::newRow("wrapped twice") << (2 * k32 + 100) * 1000 << quint64(90) << 2 * k32 + 90;
   QTest::newRow("wrapped twice, stamp before the wrap")
       << (2 * k32 + 100) * 1000 << quint64(k32 - 50) << 2 * k32 - 50;
-  // Another clock: ahead of now, or far from it.
+  // Ahead of now is read as almost 49.7 days back: before the clock's zero
+  // on a machine up less long.
   QTest::newRow("a millisecond ahead") << qint64(5'000'000) << quint64(5001) << noTime;
-  QTest::newRow("ahead across the wrap") << (k32 - 2) * 1000 << quint64(3) << noTime;
-  QTest::newRow("ms since the program started")
-      << qint64(3'600'000'000'000) << quint64(2500) << noTime;
   QTest::newRow("wall clock ms") << qint64(3'600'000'000'000) << quint64(1'766'430'000'000)
                                  << noTime;
   QTest::newRow("before the clock's zero") << qint64(100'000) << quint64(k32 - 6) << noTime;
@@ -322,7 +295,7 @@ void LayerTest::eventStampOnTheSteadyClock() {
   QFETCH(quint64, stamp);
   QFETCH(qint64, expectedMs);
   const std::chrono::steady_clock::time_point now{std::chrono::microseconds(nowUs)};
-  const auto time = ui::eventTime(stamp, now, 1000ms);
+  const auto time = ui::eventTime(stamp, now);
   if (expectedMs < 0) {
     QVERIFY(!time);
   } else {
@@ -333,114 +306,28 @@ void LayerTest::eventStampOnTheSteadyClock() {
   }
 }
 
-void LayerTest::timerCatchesUpOnHeldUpPeriods() {
-  TimerRig rig;
-  auto& [clock, timer, ticks] = rig;
-  timer.setEnabled(true);
-
-  clock.advance(55ms);  // the loop was held up for five and a half periods
-  QTRY_COMPARE(ticks, 5);
-  clock.advance(4ms);
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 5);  // 59 ms: the sixth is not due yet
-  clock.advance(1ms);
-  QTRY_COMPARE(ticks, 6);
+// The start-up check: the server's time of a property change, sent at 5000.2
+// ms and answered 3 ms later on the steady clock.
+void LayerTest::serverClockIsTheSteadyClock_data() {
+  QTest::addColumn<quint64>("stamp");
+  QTest::addColumn<bool>("steady");
+  constexpr quint64 k32 = quint64(1) << 32;
+  QTest::newRow("as sent") << quint64(5000) << true;
+  QTest::newRow("as answered") << quint64(5003) << true;
+  QTest::newRow("a coarse reading behind") << quint64(4950) << true;
+  QTest::newRow("a coarse reading ahead") << quint64(5050) << true;
+  QTest::newRow("a second before") << quint64(4000) << false;
+  QTest::newRow("a second after") << quint64(6003) << false;
+  QTest::newRow("since the server started") << quint64(120) << false;
+  QTest::newRow("wall clock, 32 bits") << 1'766'430'000'000 % k32 << false;
+  QTest::newRow("missing") << quint64(0) << false;
 }
 
-void LayerTest::timerCountsFromAGivenPhaseToAGivenTime() {
-  TimerRig rig;
-  auto& [clock, timer, ticks] = rig;
-  timer.setHoldBack(1000ms);
-  timer.enableFrom(clock.now() - 45ms);  // the first key waited 45 ms for us
-
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 0);  // four are due, but not yet a second overdue
-
-  timer.deliverTicksDueBy(clock.now() - 6ms);  // a key pressed 39 ms into the phase
-  QCOMPARE(ticks, 3);
-  timer.deliverTicksDueBy(clock.now() - 20ms);  // an earlier one takes nothing back
-  QCOMPARE(ticks, 3);
-
-  clock.advance(1000ms);  // 1045 ms into the phase
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 4);
-  clock.advance(5ms);
-  QTRY_COMPARE(ticks, 5);  // the loop's own wake-up, a second behind
-}
-
-void LayerTest::timerPhaseStartsAtEachEnabling() {
-  TimerRig rig;
-  auto& [clock, timer, ticks] = rig;
-
-  timer.setEnabled(true);
-  clock.advance(7ms);
-  timer.setEnabled(true);  // already enabled: the phase stays
-  clock.advance(3ms);
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 1);
-
-  timer.setEnabled(false);
-  clock.advance(25ms);
-  timer.setEnabled(true);  // a fresh phase from here
-  clock.advance(9ms);
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 1);
-  clock.advance(1ms);
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 2);
-}
-
-void LayerTest::timerRunsNothingWhileDisabled() {
-  TimerRig rig;
-  auto& [clock, timer, ticks] = rig;
-  QVERIFY(!anyTimerRunning(timer));  // disabled from the start
-
-  timer.setEnabled(true);
-  QVERIFY(anyTimerRunning(timer));
-  timer.setEnabled(false);
-  QVERIFY(!anyTimerRunning(timer));
-  clock.advance(100ms);
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 0);
-}
-
-void LayerTest::timerKeepsCountingAfterAFailedTick() {
-  ModalAnswerer boxes;
-  FakeClock clock;
-  ui::TickTimer timer;
-  timer.setClock(clock.clock());
-  timer.setInterval(10ms);
-  int ticks = 0;
-  QObject::connect(&timer, &ui::TickTimer::ticked, [&] {
-    ui::dispatch([&] {
-      if (++ticks == 2) throw std::runtime_error("tick failed");
-    });
-  });
-  timer.setEnabled(true);
-
-  clock.advance(30ms);
-  timer.deliverDueTicks();
-  QCOMPARE(ticks, 3);
-  QCOMPARE(boxes.shown.size(), 1);
-  QCOMPARE(boxes.shown.front().text, QString("tick failed."));
-}
-
-void LayerTest::timerThatCannotStartCountsAsEnabled() {
-  // A thread without an event loop has no timers to give.
-  QString error;
-  bool enabled = false;
-  std::thread([&] {
-    ui::TickTimer timer;
-    timer.setInterval(10ms);
-    try {
-      timer.setEnabled(true);
-    } catch (const std::runtime_error& e) {
-      error = e.what();
-    }
-    enabled = timer.enabled();
-  }).join();
-  QCOMPARE(error, QString("Not enough timers available"));
-  QVERIFY(enabled);
+void LayerTest::serverClockIsTheSteadyClock() {
+  QFETCH(quint64, stamp);
+  QFETCH(bool, steady);
+  const std::chrono::steady_clock::time_point sent{5'000'200us};
+  QCOMPARE(ui::isSteadyClockStamp(stamp, sent, sent + 3ms), steady);
 }
 
 void LayerTest::labelCutsTextAtNul() {

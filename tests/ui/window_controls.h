@@ -4,7 +4,7 @@
 
 #include "ui/results_list.h"
 #include "ui/sample_label.h"
-#include "ui/tick_timer.h"
+#include "ui/server_clock.h"
 #include "ui/typing_input.h"
 #include "write_window.h"
 
@@ -16,13 +16,13 @@ struct WindowControls {
         sample(found.findChild<ui::SampleLabel*>("sample")),
         input(found.findChild<ui::TypingInput*>("input")),
         results(found.findChild<ui::ResultsList*>("results")),
-        ticks(found.findChild<ui::TickTimer*>("ticks")) {}
+        clock(found.findChild<ui::ServerClock*>("serverClock")) {}
 
-  bool complete() const { return sample && input && results && ticks; }
+  bool complete() const { return sample && input && results && clock; }
 
   const WriteWindow* window;
   ui::SampleLabel* sample;
   ui::TypingInput* input;
   ui::ResultsList* results;
-  ui::TickTimer* ticks;
+  ui::ServerClock* clock;
 };

@@ -1,6 +1,7 @@
 // The window "Write" as the user meets it: its layout and settings, trials
-// typed into the real input box and timed by ticks of a clock the test moves.
+// typed into the real input box and timed on a clock the test moves.
 
+#include <xcb/xcb.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +15,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <chrono>
 #include <functional>
 #include <limits>
@@ -128,12 +128,6 @@ const std::vector<Setting>& settings() {
       {"list geometry", [](const WindowControls& w) { return QVariant(w.results->geometry()); },
        QRect(16, 216, 553, 193)},
 
-      {"timer interval",
-       [](const WindowControls& w) { return QVariant(qint64(w.ticks->interval().count())); },
-       qint64(10)},
-      {"timer disabled", [](const WindowControls& w) { return QVariant(w.ticks->enabled()); },
-       false},
-
       {"label name", [](const WindowControls& w) { return QVariant(w.sample->accessibleName()); },
        QString("Sample text")},
       {"input name", [](const WindowControls& w) { return QVariant(w.input->accessibleName()); },
@@ -144,12 +138,37 @@ const std::vector<Setting>& settings() {
   return table;
 }
 
-bool anyTimerRunning(const QObject& owner) {
-  for (const QTimer* timer : owner.findChildren<QTimer*>()) {
-    if (timer->isActive()) return true;
+// Counts the timer events that reach an object inside a window, whatever
+// timer sent them: QTimer, QBasicTimer or startTimer().
+class TimerEvents : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TimerEvents(const QWidget& window) : window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
   }
-  return false;
-}
+  ~TimerEvents() override { QCoreApplication::instance()->removeEventFilter(this); }
+  TimerEvents(const TimerEvents&) = delete;
+  TimerEvents& operator=(const TimerEvents&) = delete;
+
+  QStringList receivers;  // the class of each one's receiver
+
+ protected:
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (event->type() == QEvent::Timer) {
+      for (const QObject* o = receiver; o; o = o->parent()) {
+        if (o == &window_) {
+          receivers << QString::fromUtf8(receiver->metaObject()->className());
+          break;
+        }
+      }
+    }
+    return QObject::eventFilter(receiver, event);
+  }
+
+ private:
+  const QWidget& window_;
+};
 
 }  // namespace
 
@@ -165,19 +184,21 @@ class WindowTest : public QObject {
   void settings();
   void focusAtStartAndTabOrder();
   void trialIsTimedByTicks();
-  void ticksDueBeforeAChangeBelongToIt();
-  void heldUpLoopStillCountsEveryTick();
   void keysAreTimedByTheirStamps_data();
   void keysAreTimedByTheirStamps();
+  void programStoppedAfterTheLastKey_data();
+  void programStoppedAfterTheLastKey();
   void newestResultOnTopAndBestAtClose();
+  void closeCountsTheBestTrialsCharacters();
   void completionBeforeTheFirstTick();
   void abandonedTrialLeavesNoRow();
-  void idleWindowRunsNoTimer();
+  void noTimerFiresIdleOrDuringATrial();
   void labelFollowsTheTyping();
   void pasteAndDropAreRefused_data();
   void pasteAndDropAreRefused();
   void untypedTextIsNoResult();
   void inputMethodCommitsAreTyping();
+  void inputMethodCommitIsTimedByItsKey();
   void undoAfterACompletionBringsNothingBack();
 
  private:
@@ -206,7 +227,8 @@ void WindowTest::init() {
   window_ = std::make_unique<WriteWindow>('.');
   controls_ = std::make_unique<WindowControls>(*window_);
   QVERIFY(controls_->complete());
-  controls_->ticks->setClock(clock_.clock());
+  controls_->clock->setClock(clock_.clock());
+  controls_->clock->setSteady(true);  // as the check finds it on X11 and sway
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
@@ -269,69 +291,70 @@ void WindowTest::trialIsTimedByTicks() {
   QCOMPARE(value(0), QString("5.23 ( 4.78011472275335 )"));
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->input->text().isEmpty());
-  QVERIFY(!controls_->ticks->enabled());
-}
-
-void WindowTest::ticksDueBeforeAChangeBelongToIt() {
-  controls_->sample->setText("ab");
-  QTest::keyClick(controls_->input, Qt::Key_A);
-  QSignalSpy ticks(controls_->ticks, &ui::TickTimer::ticked);
-  clock_.advance(30ms);  // three periods over, none delivered by the loop yet
-  QTest::keyClick(controls_->input, Qt::Key_B);
-  QCOMPARE(ticks.count(), 3);
-  QCOMPARE(value(0), QString("0.03 ( 66.6666666666667 )"));
-}
-
-void WindowTest::heldUpLoopStillCountsEveryTick() {
-  controls_->sample->setText("abc");
-  QTest::keyClicks(controls_->input, "ab");
-  QSignalSpy ticks(controls_->ticks, &ui::TickTimer::ticked);
-  // The loop is held up over five and a half periods, and the ticks are held
-  // back as long as a key may wait for us.
-  const std::chrono::milliseconds holdBack = controls_->ticks->holdBack();
-  QVERIFY(holdBack >= 1s);
-  clock_.advance(holdBack + 55ms);
-  QTRY_COMPARE(ticks.count(), 5);
-  clock_.advance(5ms);
-  QTest::keyClick(controls_->input, Qt::Key_C);
-  QCOMPARE(ticks.count(), int(holdBack / 10ms) + 6);
 }
 
 // The loop handles both keys late; the trial runs from the first key's stamp
-// to the completing one's. Before the completing key is handled the timer
-// wakes and counts what it finds due, as a busy loop may let it.
+// to the completing one's, however late, where the server's clock is ours.
 void WindowTest::keysAreTimedByTheirStamps_data() {
   QTest::addColumn<int>("firstAgo");  // ms before it is handled; kNone: no stamp
   QTest::addColumn<int>("heldUp");    // ms between handling the two keys
   QTest::addColumn<int>("lastAgo");
+  QTest::addColumn<bool>("steady");  // whether the server's clock is the steady clock
   QTest::addColumn<QString>("expected");
   constexpr int kNone = -1000'000;
-  QTest::newRow("both stamped") << 40 << 100 << 70 << "0.07 ( 28.5714285714286 )";
-  QTest::newRow("first without a stamp") << kNone << 100 << 70 << "0.03 ( 66.6666666666667 )";
-  QTest::newRow("last without a stamp") << 40 << 100 << kNone << "0.14 ( 14.2857142857143 )";
-  // Timed when handled: a stamp ahead of our clock is from another one, and a
-  // key held up longer than the longest wait is not believed.
-  QTest::newRow("first from another clock") << -5 << 100 << 70 << "0.03 ( 66.6666666666667 )";
-  QTest::newRow("first held up too long") << 1500 << 100 << 70 << "0.03 ( 66.6666666666667 )";
-  QTest::newRow("late stamp, no tick") << 40 << 100 << 95 << "0.04 ( 50 )";
+  QTest::newRow("both stamped") << 40 << 100 << 70 << true << "0.07 ( 28.5714285714286 )";
+  QTest::newRow("first without a stamp")
+      << kNone << 100 << 70 << true << "0.03 ( 66.6666666666667 )";
+  QTest::newRow("last without a stamp")
+      << 40 << 100 << kNone << true << "0.14 ( 14.2857142857143 )";
+  QTest::newRow("first held up 1.5 s") << 1500 << 100 << 70 << true << "1.53 ( 1.30718954248366 )";
+  QTest::newRow("late stamp, no tick") << 40 << 100 << 95 << true << "0.04 ( 50 )";
+  // Timed when handled: a stamp ahead of our clock is from another one, and
+  // so is every stamp of a server whose clock is not ours.
+  QTest::newRow("first ahead of our clock")
+      << -5 << 100 << 70 << true << "0.03 ( 66.6666666666667 )";
+  QTest::newRow("server on another clock") << 40 << 100 << 70 << false << "0.1 ( 20 )";
 }
 
 void WindowTest::keysAreTimedByTheirStamps() {
   QFETCH(int, firstAgo);
   QFETCH(int, heldUp);
   QFETCH(int, lastAgo);
+  QFETCH(bool, steady);
   QFETCH(QString, expected);
   const auto ago = [](int ms) -> std::optional<std::chrono::milliseconds> {
     if (ms == -1000'000) return std::nullopt;
     return std::chrono::milliseconds(ms);
   };
+  controls_->clock->setSteady(steady);
   controls_->sample->setText("ab");
   pressStamped('a', ago(firstAgo));
   clock_.advance(std::chrono::milliseconds(heldUp));
-  controls_->ticks->deliverDueTicks();  // the wake-up gets there first
   pressStamped('b', ago(lastAgo));
   QCOMPARE(value(0), expected);
   QVERIFY(controls_->input->text().isEmpty());
+}
+
+// Stopped (SIGSTOP, a debugger, a suspended VM) after its last key, the
+// program still reports the keys' own span, in whole ticks.
+void WindowTest::programStoppedAfterTheLastKey_data() {
+  QTest::addColumn<int>("stoppedSeconds");
+  QTest::newRow("2 s") << 2;
+  QTest::newRow("10 s") << 10;
+  QTest::newRow("60 s") << 60;
+}
+
+void WindowTest::programStoppedAfterTheLastKey() {
+  QFETCH(int, stoppedSeconds);
+  const std::chrono::seconds stopped(stoppedSeconds);
+  controls_->sample->setText("abc");
+  pressStamped('a', 0ms);
+  clock_.advance(604ms);
+  pressStamped('b', 0ms);
+  clock_.advance(627ms + stopped);  // c pressed 627 ms after b, then the stop
+  pressStamped('c', stopped);
+  QCOMPARE(value(0), QString("1.23 ( 2.4390243902439 )"));
+  QTRY_VERIFY(controls_->input->text().isEmpty());
 }
 
 void WindowTest::newestResultOnTopAndBestAtClose() {
@@ -350,6 +373,18 @@ void WindowTest::newestResultOnTopAndBestAtClose() {
   QCOMPARE(answerer.shown[0].text, QString("2 characters in 0.05 seconds(40 cps)"));
 }
 
+// The best keeps the length of its own sample when another one is shown by
+// the time of the close.
+void WindowTest::closeCountsTheBestTrialsCharacters() {
+  controls_->sample->setText("ab");
+  typeTrial("ab", 50ms);
+  controls_->sample->setText(kSample25);
+  typeTrial(kSample25, 5230ms);  // slower: not the best
+  ModalAnswerer answerer;
+  QVERIFY(window_->close());
+  QCOMPARE(answerer.shown.value(0).text, QString("2 characters in 0.05 seconds(40 cps)"));
+}
+
 void WindowTest::completionBeforeTheFirstTick() {
   ModalAnswerer boxes;
   controls_->sample->setText("x");
@@ -364,7 +399,6 @@ void WindowTest::completionBeforeTheFirstTick() {
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
   QCOMPARE(controls_->input->text(), QString("x"));
-  QVERIFY(!controls_->ticks->enabled());
   QVERIFY(window_->isVisible());  // the program goes on
 }
 
@@ -374,20 +408,32 @@ void WindowTest::abandonedTrialLeavesNoRow() {
   clock_.advance(200ms);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
-  QVERIFY(!controls_->ticks->enabled());
   typeTrial("abc", 30ms);  // a fresh count
   QCOMPARE(value(0), QString("0.03 ( 100 )"));
   QCOMPARE(controls_->results->rowCount(), 1);
 }
 
-void WindowTest::idleWindowRunsNoTimer() {
-  QVERIFY(!anyTimerRunning(*window_));
+// Time comes from the stamps: nothing ticks while the window waits for a
+// key, nor while a trial runs. The caret's blink is switched off here; it is
+// Qt's, and the only timer a QLineEdit runs on its own. The waits are fixed
+// since what is shown is that nothing happens in them.
+void WindowTest::noTimerFiresIdleOrDuringATrial() {
+  const int flashTime = QApplication::cursorFlashTime();
+  QApplication::setCursorFlashTime(0);
   controls_->sample->setText("ab");
+  QTest::qWait(100);  // whatever the window's first show started
+  const TimerEvents timerEvents(*window_);
+  QTest::qWait(300);
+  const QStringList idle = timerEvents.receivers;
   QTest::keyClick(controls_->input, Qt::Key_A);
-  QVERIFY(anyTimerRunning(*window_));
-  clock_.advance(10ms);
+  QTest::qWait(300);
+  const QStringList trial = timerEvents.receivers;
+  clock_.advance(300ms);
   QTest::keyClick(controls_->input, Qt::Key_B);
-  QVERIFY(!anyTimerRunning(*window_));  // completed: idle again
+  QApplication::setCursorFlashTime(flashTime);
+  QCOMPARE(value(0), QString("0.3 ( 6.66666666666667 )"));
+  QCOMPARE(idle, QStringList());
+  QCOMPARE(trial, QStringList());
 }
 
 void WindowTest::labelFollowsTheTyping() {
@@ -459,14 +505,14 @@ void WindowTest::pasteAndDropAreRefused() {
   QGuiApplication::clipboard()->setText(kSample25, QClipboard::Selection);
   attempt(controls_->input);
   QVERIFY(controls_->input->text().isEmpty());
-  QVERIFY(!controls_->ticks->enabled());
   QVERIFY(boxes.shown.isEmpty());
   typeTrial(kSample25, 5230ms);
   QCOMPARE(value(0), QString("5.23 ( 4.78011472275335 )"));
 }
 
 // Text set by another way in (an accessibility tool, say), then finished by
-// typed keys: the trial stops without a row and the best stays as it was.
+// typed keys: the trial stops without a row, says why in the error box, and
+// the best stays as it was.
 void WindowTest::untypedTextIsNoResult() {
   ModalAnswerer boxes;
   controls_->sample->setText(kSample25);
@@ -475,12 +521,30 @@ void WindowTest::untypedTextIsNoResult() {
   QTest::keyClick(controls_->input, Qt::Key_X);
   clock_.advance(100ms);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
-  QVERIFY(boxes.shown.isEmpty());  // not even the division error
+  const QString untyped(
+      "Text that was not typed came into the input, so this trial is no result; empty the "
+      "input to start again.");
+  QCOMPARE(boxes.shown.size(), 2);  // the text put in was the sample already
+  for (const ModalAnswerer::Shown& box : boxes.shown) {
+    QCOMPARE(box.kind, ModalAnswerer::Kind::error);
+    QCOMPARE(box.text, untyped);
+    QCOMPARE(box.icon, QMessageBox::Critical);
+  }
   QCOMPARE(controls_->results->rowCount(), 1);
   QCOMPARE(controls_->input->text(), QString(kSample25));
-  QVERIFY(!controls_->ticks->enabled());
+  // Halted: the next keys run a trial again, not yet a clean one.
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QTest::keyClick(controls_->input, Qt::Key_S);
+  QCOMPARE(boxes.shown.size(), 3);
+  QCOMPARE(controls_->results->rowCount(), 1);
+  // Emptied, it starts clean.
+  controls_->input->selectAll();
+  QTest::keyClick(controls_->input, Qt::Key_Delete);
+  typeTrial(kSample25, 6000ms);
+  QCOMPARE(value(0), QString("6 ( 4.16666666666667 )"));
+  QCOMPARE(boxes.shown.size(), 3);
   QVERIFY(window_->close());
-  QCOMPARE(boxes.shown.value(0).text,
+  QCOMPARE(boxes.shown.value(3).text,
            QString("25 characters in 5.23 seconds(4.78011472275335 cps)"));
 }
 
@@ -489,6 +553,34 @@ void WindowTest::inputMethodCommitsAreTyping() {
   controls_->sample->setText("abé");
   QTest::keyClicks(controls_->input, "ab");
   clock_.advance(300ms);
+  QInputMethodEvent commit;
+  commit.setCommitString("é");
+  QApplication::sendEvent(controls_->input, &commit);
+  QCOMPARE(value(0), QString("0.3 ( 10 )"));
+}
+
+// A dead key and the letter after it, as the X server reports them to the
+// program before the input method takes them: the commit that follows, late,
+// is timed by the letter's press.
+void WindowTest::inputMethodCommitIsTimedByItsKey() {
+  const auto serverTime = [this](std::chrono::milliseconds ago) {
+    const auto ms =
+        std::chrono::floor<std::chrono::milliseconds>((clock_.now() - ago).time_since_epoch());
+    return xcb_timestamp_t(quint64(ms.count()) & 0xFFFF'FFFFu);
+  };
+  const auto keyPress = [this](xcb_timestamp_t time) {
+    xcb_key_press_event_t press{};
+    press.response_type = XCB_KEY_PRESS;
+    press.time = time;
+    QVERIFY(!controls_->clock->nativeEventFilter("xcb_generic_event_t", &press, nullptr));
+  };
+  controls_->sample->setText("abé");
+  QTest::keyClicks(controls_->input, "ab");
+  clock_.advance(200ms);
+  keyPress(serverTime(0ms));  // the dead key
+  clock_.advance(100ms);
+  keyPress(serverTime(0ms));  // e: 0.3 s after the first key
+  clock_.advance(2s);         // the input method, or the program, held up
   QInputMethodEvent commit;
   commit.setCommitString("é");
   QApplication::sendEvent(controls_->input, &commit);
