@@ -1,6 +1,7 @@
 #include "trial/trial_rules.h"
 
 #include "trial/character_count.h"
+#include "trial/extended_quotient.h"
 #include "trial/number_text.h"
 #include "trial/report.h"
 
@@ -41,10 +42,6 @@ std::int64_t ticksBetween(std::chrono::steady_clock::time_point first,
   return (completing - first) / kTick;
 }
 
-long double rateOf(std::size_t characters, double seconds) {
-  return static_cast<long double>(characters) / seconds;
-}
-
 Step step(const TrialState& state, const Change& change, char separator) {
   TrialState next = state;
   if (change.input.empty()) {  // an abandoned trial leaves no trace
@@ -66,7 +63,7 @@ Step step(const TrialState& state, const Change& change, char separator) {
 
   const double seconds = static_cast<double>(ticks) / kTicksPerSecond;
   const std::size_t characters = characterCount(change.sample);
-  const long double rate = rateOf(characters, seconds);
+  const long double rate = extendedQuotient(characters, seconds);
   if (rate > next.bestCps) {  // an equal rate keeps the earlier best
     next.bestTime = seconds;
     next.bestCps = static_cast<double>(rate);

@@ -68,9 +68,6 @@ struct Step {
 std::int64_t ticksBetween(std::chrono::steady_clock::time_point first,
                           std::chrono::steady_clock::time_point completing);
 
-// Characters per second in extended precision: characters / seconds.
-long double rateOf(std::size_t characters, double seconds);
-
 // One change of the input, including the one that the window's own clear
 // makes: starts, abandons or completes a trial. separator is the locale's
 // decimal separator for the result row.

@@ -1,5 +1,6 @@
 #include "trial/trial_rules.h"
 
+#include "trial/extended_quotient.h"
 #include "trial/number_text.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST(TrialRules, CompletionGivesTheRowAndTheBest) {
   EXPECT_EQ(run.rows[0].key, "25");
   EXPECT_EQ(run.rows[0].value, "5.23 ( 4.78011472275335 )");
   EXPECT_EQ(run.state.bestTime, 5.23);
-  EXPECT_EQ(run.state.bestCps, static_cast<double>(25 / static_cast<long double>(5.23)));
+  EXPECT_EQ(run.state.bestCps, static_cast<double>(extendedQuotient(25, 5.23)));
   EXPECT_EQ(run.state.bestCharacters, 25u);
   // Back to Idle: the input cleared, no trial running, no error.
   EXPECT_EQ(run.input(), "");
@@ -350,7 +351,7 @@ class TickCountingRules {
       errors.push_back(TrialError::divisionByZero);
       return;
     }
-    const long double rate = static_cast<long double>(characters) / seconds;
+    const long double rate = extendedQuotient(characters, seconds);
     if (rate > bestCps) {
       bestTime = seconds;
       bestCps = static_cast<double>(rate);
