@@ -3,11 +3,15 @@
 // prints one line of figures on stdout; progress goes to stderr.
 //
 //   typing_driver accuracy   TITLE TRIALS SECONDS -- PROGRAM [ARGS...]
-//   typing_driver keystrokes TITLE COUNT          -- PROGRAM [ARGS...]
+//   typing_driver keystrokes TITLE COUNT [BOX]    -- PROGRAM [ARGS...]
 //   typing_driver footprint  TITLE RUNS IDLE_SEC  -- PROGRAM [ARGS...]
 //
 // The program runs in the current directory; the keys typed are the first
-// line of ./file.txt (lower-case letters, digits and spaces).
+// line of ./file.txt (lower-case letters, digits and spaces), or of
+// ./keys.txt where that is there: a sample of characters that no key types
+// is then typed into with those. A message box the program opens before its
+// window (the start note of such a sample) is accepted with Return first
+// when BOX names its title: keystrokes TITLE COUNT BOX.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -399,11 +403,16 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
 // Each key is sent only after the previous one has been drawn and the window
 // has been quiet for a moment, so every figure is one key's own cost: from
 // the send until the first paint that follows it.
-void keystrokes(const std::string& title, int count, char** argv) {
+void keystrokes(const std::string& title, int count, const std::string& box, char** argv) {
   X x;
-  const std::vector<KeyCode> keys = keysOf(x, readFirstLine("file.txt"));
+  const bool ownKeys = std::ifstream("keys.txt").good();
+  const std::vector<KeyCode> keys = keysOf(x, readFirstLine(ownKeys ? "keys.txt" : "file.txt"));
   if (keys.size() < static_cast<std::size_t>(count) + 1) fail("the sample is too short");
   Child child(argv);
+  if (!box.empty()) {
+    x.giveFocus(x.waitForWindow(box, kWindowTimeout));
+    x.tap(x.key("Return"));
+  }
   const Window window = x.waitForWindow(title, kWindowTimeout);
   x.giveFocus(window);
   x.watchPaint(window);
@@ -464,7 +473,7 @@ int main(int argc, char** argv) {
   if (ownArgs < 4 || dashes + 1 >= argv + argc) {
     std::fprintf(stderr,
                  "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
-                 "       %s keystrokes TITLE COUNT -- PROGRAM [ARGS...]\n"
+                 "       %s keystrokes TITLE COUNT [BOX] -- PROGRAM [ARGS...]\n"
                  "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n",
                  argv[0], argv[0], argv[0]);
     return 2;
@@ -476,8 +485,8 @@ int main(int argc, char** argv) {
   try {
     if (mode == "accuracy" && ownArgs == 5) {
       accuracy(title, count, seconds, program);
-    } else if (mode == "keystrokes" && ownArgs == 4) {
-      keystrokes(title, count, program);
+    } else if (mode == "keystrokes" && (ownArgs == 4 || ownArgs == 5)) {
+      keystrokes(title, count, ownArgs == 5 ? argv[4] : "", program);
     } else if (mode == "footprint" && ownArgs == 5) {
       footprint(title, count, seconds, program);
     } else {

@@ -6,14 +6,14 @@
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
-#                    [--parts accuracy,footprint,large,numbers]
+#                    [--parts accuracy,footprint,large,reader,numbers]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
 # default), so a run can be split with --parts, --loads and --long-trials.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,numbers
+trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,reader,numbers
 while [ $# -gt 0 ]; do
   case $1 in
     --trials) trials=$2 ;;
@@ -145,12 +145,17 @@ if wanted large; then
   echo
   echo "| program, sample | start-up median (ms) | key -> paint median (ms) | worst (ms) | CPU per key (ms) | peak RSS (MiB) |"
   echo "|---|---|---|---|---|---|"
-  large_row() {  # large_row <name> <dir> <title> <program>
+  large_row() {  # large_row <name> <dir> <title> <program> [<start box>]
     say "large: $1"
     local start keys
-    start=$(in_dir "$2" "$driver" footprint "$3" 10 0 -- "$4")
-    keys=$(in_dir "$2" "$driver" keystrokes "$3" 1000 -- "$4")
-    echo "| $1 | $(field startup_median_ms "$start") | $(field median_ms "$keys") |" \
+    if [ -n "${5:-}" ]; then
+      start="(a box first)"
+      keys=$(in_dir "$2" "$driver" keystrokes "$3" 1000 "$5" -- "$4")
+    else
+      start=$(field startup_median_ms "$(in_dir "$2" "$driver" footprint "$3" 10 0 -- "$4")")
+      keys=$(in_dir "$2" "$driver" keystrokes "$3" 1000 -- "$4")
+    fi
+    echo "| $1 | $start | $(field median_ms "$keys") |" \
       "$(field worst_ms "$keys") | $(field cpu_per_key_ms "$keys") |" \
       "$(awk -v k="$(field peak_rss_kb "$keys")" 'BEGIN { printf "%.1f", k / 1024 }') |"
     last_keys=$keys
@@ -165,12 +170,23 @@ if wanted large; then
   large_row "typetrial, 10 MB" "$work/10m" Write "$program"; ten=$last_keys
   large_row "typetrial, 100 MB" "$work/100m" Write "$program"; hundred=$last_keys
   rm -rf "$work/100m"
+  # Ten million zero-width spaces (30 MB), which no key of the pangram types:
+  # the view's work must not grow with characters that take no room.
+  mkdir -p "$work/zw"
+  { head -c 30000000 < <(yes $'\u200b' | tr -d '\n'); echo; } >"$work/zw/file.txt"
+  cp "$work/2k/file.txt" "$work/zw/keys.txt"
+  large_row "typetrial, 10 million zero-width spaces" "$work/zw" Write "$program" typetrial
+  zero=$last_keys
+  rm -rf "$work/zw"
   echo
   f=$(field cpu_per_key_ms "$floor") c1=$(field cpu_per_key_ms "$one") c10=$(field cpu_per_key_ms "$ten")
   echo "- a keystroke handled in under 1 ms at 1 MB (CPU per key beyond minimal Qt's):" \
     "$(awk "BEGIN { printf \"%.3f ms\", $c1 - $f }"), $(verdict "$c1 - $f < 1")"
   echo "- growing no faster than the sample (CPU per key, 10 MB over 1 MB, at most 10 x):" \
     "$(awk "BEGIN { printf \"%.2f x\", $c10 / $c1 }"), $(verdict "$c10 <= 10 * $c1")"
+  cz=$(field cpu_per_key_ms "$zero")
+  echo "- zero-width characters cost no more per key than text (10 million of them over 10 MB of text):" \
+    "$(awk "BEGIN { printf \"%.2f x\", $cz / $c10 }"), $(verdict "$cz <= $c10")"
   # Peak RSS (VmHWM) beyond the program's own floor, its 2 kB run, per sample byte.
   per_byte() {  # per_byte <driver output> <sample bytes>
     awk -v k="$(field peak_rss_kb "$1")" -v f="$(field peak_rss_kb "$small")" -v n="$2" \
@@ -179,6 +195,23 @@ if wanted large; then
   b1=$(per_byte "$one" 1000000) b10=$(per_byte "$ten" 10000000) b100=$(per_byte "$hundred" 100000000)
   echo "- memory per sample byte beyond the 2 kB run (peak RSS), at most 3: 1 MB $b1, 10 MB $b10," \
     "100 MB $b100, $(verdict "$b1 <= 3 && $b10 <= 3 && $b100 <= 3")"
+  echo
+fi
+
+if wanted reader; then
+  say "reader: a 100 MB sample read over AT-SPI"
+  echo "### A screen reader reading a 100 MB sample (peak RSS of the program)"
+  echo
+  echo "| sample | peak RSS without a reader (MiB) | peak RSS read over AT-SPI (MiB) | ratio |"
+  echo "|---|---|---|---|"
+  sample "$work/reader" 100000000
+  out=$(dbus-run-session -- /usr/bin/python3 bench/screen_reader_memory.py "$program" "$work/reader")
+  rm -rf "$work/reader"
+  mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+  ratio=$(field ratio "$out")
+  echo "| 100 MB | $(mib "$(field without_kb "$out")") | $(mib "$(field read_kb "$out")") | $ratio |"
+  echo
+  echo "- read over AT-SPI in at most twice the memory: $ratio x, $(verdict "$ratio <= 2")"
   echo
 fi
 

@@ -3,18 +3,45 @@
 # long line half typed, with one wrong key, on a private Xvfb display, typed
 # by xdotool; with --wayland, takes
 # docs/screenshot-wayland.png on a private headless sway, typed by wtype.
-#   scripts/screenshot.sh [--wayland]              builds typetrial in build/screenshot first
-#   scripts/screenshot.sh [--wayland] <build-dir>  uses the typetrial built there
+# --scene hebrew takes docs/screenshot-hebrew[-wayland].png, a long Hebrew
+# line half typed with a slip; --scene tab docs/screenshot-tab[-wayland].png,
+# a sample with tabs and a zero-width space, typed past the space.
+#   scripts/screenshot.sh [--wayland] [--scene S]              builds typetrial in build/screenshot first
+#   scripts/screenshot.sh [--wayland] [--scene S] <build-dir>  uses the typetrial built there
 # Needs xvfb, xdotool, x11-utils and imagemagick (for import); for Wayland
 # sway, wtype and grim.
 set -euo pipefail
+# Cuts of the sample below count characters, not bytes.
+export LC_ALL=C.UTF-8
 root=$(cd "$(dirname "$0")/.." && pwd)
-wayland=false
-if [ "${1:-}" = --wayland ]; then wayland=true; shift; fi
-out=$root/docs/screenshot.png
-$wayland && out=$root/docs/screenshot-wayland.png
-sample='Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.'
-trials=3
+wayland=false scene=pangram
+while [ $# -gt 0 ]; do
+  case $1 in
+    --wayland) wayland=true; shift ;;
+    --scene) scene=$2; shift 2 ;;
+    *) break ;;
+  esac
+done
+# The sample, the trials typed whole, what the last one types, and whether
+# a start note is to be accepted first.
+note=false
+case $scene in
+  pangram)
+    name=screenshot
+    sample='Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.'
+    trials=3 typed="${sample:0:52}x" ;;
+  hebrew)
+    name=screenshot-hebrew
+    sample='שלום עולם, זוהי שורה ארוכה בעברית שנועדה לבדוק את התווית כאשר הטקסט ארוך מרוחבה של התיבה.'
+    trials=1 typed="${sample:0:48}x" ;;
+  tab)
+    name=screenshot-tab
+    sample=$'Name:\tAda\u200bLovelace\tLondon, 1815'
+    trials=1 typed="${sample:0:10}" note=true ;;
+  *) echo "screenshot: no scene $scene" >&2; exit 2 ;;
+esac
+out=$root/docs/$name.png
+$wayland && out=$root/docs/$name-wayland.png
 
 tools=(Xvfb xdotool xdpyinfo import)
 $wayland && tools=(sway wtype grim swaymsg)
@@ -54,6 +81,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+sway_has_view() { [ -n "$(sway_view "$1")" ]; }
 
 # The sample is given as a file, as a user opens a text of their own; a
 # scratch HOME keeps the user's own best-result log out of it, and C.UTF-8
@@ -68,6 +96,12 @@ if $wayland; then
   (cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 exec env -u DISPLAY -u QT_QPA_PLATFORM \
     "${sway_user[@]}" "$work/typetrial" pangram.txt) >"$work/program.log" 2>&1 &
   app_pid=$!
+  if $note; then
+    # The start note comes before the window, with the focus on its OK.
+    wait_for 20 sway_has_view typetrial || { cat "$work/program.log" >&2; exit 1; }
+    sleep 0.5
+    sway_type -k Return
+  fi
   deadline=$((SECONDS + 20))
   until view=$(sway_view Write) && [ -n "$view" ] && [ "${view%% *}" = true ]; do
     if ! kill -0 "$app_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
@@ -80,7 +114,7 @@ if $wayland; then
   for i in $(seq 1 "$trials"); do
     sway_type -d $((100 - 15 * i)) -- "$sample"
   done
-  sway_type -d 60 -- "${sample:0:52}x"
+  sway_type -d 60 -- "$typed"
   sleep 0.5
   mkdir -p "$(dirname "$out")"
   # The frame too: on Wayland sway draws the title bar, not the X11 server.
@@ -105,6 +139,14 @@ wait_for 10 xdpyinfo || { cat "$work/xvfb.log" >&2; echo "screenshot: Xvfb did n
   >"$work/program.log" 2>&1 &
 app_pid=$!
 
+if $note; then
+  # The start note comes before the window, with the focus on its OK.
+  wait_for 20 xdotool search --onlyvisible --name '^typetrial$' ||
+    { cat "$work/program.log" >&2; echo "screenshot: no start note" >&2; exit 1; }
+  box=$(xdotool search --onlyvisible --name '^typetrial$' | head -n1)
+  xdotool windowfocus --sync "$box" key Return
+fi
+
 window=''
 deadline=$((SECONDS + 20))
 until window=$(xdotool search --onlyvisible --name '^Write$' 2>/dev/null | head -n1) && [ -n "$window" ]; do
@@ -124,7 +166,7 @@ for i in $(seq 1 "$trials"); do
 done
 # Then halfway through the next trial, with a slip: the label shows the
 # part around the next character, the typed part marked, the slip in red.
-xdotool type --delay 120 -- "${sample:0:52}x"
+xdotool type --delay 120 -- "$typed"
 # The last keystroke's paint is made on the program's next pass.
 sleep 0.5
 

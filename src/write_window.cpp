@@ -156,9 +156,11 @@ void WriteWindow::readSampleFile(const std::string& path) {
   sample_->setText(sampleFile.readLine());  // moved: a sample may be megabytes
   sampleFile.close();
   input_->setTypesTabs(sample_->text().find('\t') != std::string::npos);
-  if (const std::string note = trial::untypeableNote(sample_->text()); !note.empty()) {
-    ui::showMessage(note);
+  std::string note = trial::untypeableNote(sample_->text());
+  if (const std::string invisible = trial::invisibleNote(sample_->text()); !invisible.empty()) {
+    note += (note.empty() ? "" : " ") + invisible;
   }
+  if (!note.empty()) ui::showMessage(note);
 }
 
 void WriteWindow::reportBest() {

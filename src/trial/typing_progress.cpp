@@ -13,6 +13,14 @@ constexpr std::size_t kLongestSequence = 4;
 constexpr char kNoteStart[] = "This sample cannot be typed: ";
 constexpr char kNoteEnd[] =
     ". No key types it, so no trial can be completed; the sample is used as it is.";
+constexpr char kEmptyNote[] =
+    "This sample is empty: the first line of the file holds no text, so no trial can be "
+    "completed.";
+
+constexpr char32_t kByteOrderMark = 0xFEFF;
+// How a character without a key is typed where the input method offers it
+// (IBus and GTK do); the label marks each one where it stands.
+constexpr char kHowToType[] = "Ctrl+Shift+U, its code in hexadecimal, then Space";
 
 // The code point of a well-formed sequence of the given length.
 char32_t codePoint(std::string_view sequence, std::size_t length) {
@@ -52,6 +60,7 @@ std::size_t matchedLength(std::string_view sample, std::string_view typed) {
 }
 
 std::string untypeableNote(std::string_view sample) {
+  if (sample.empty()) return kEmptyNote;
   std::size_t position = 0;  // in characters, from 1
   std::size_t count = 0;
   std::string first;
@@ -77,6 +86,55 @@ std::string untypeableNote(std::string_view sample) {
   std::string note = kNoteStart + first;
   if (count > 1) note += " (" + std::to_string(count) + " such characters in all)";
   return note + kNoteEnd;
+}
+
+bool isInvisible(char32_t c) {
+  return c == 0x00AD || c == 0x061C || c == 0x180E || (c >= 0x200B && c <= 0x200F) ||
+         (c >= 0x202A && c <= 0x202E) || (c >= 0x2060 && c <= 0x2064) ||
+         (c >= 0x2066 && c <= 0x206F) || c == kByteOrderMark || (c >= 0xFFF9 && c <= 0xFFFB);
+}
+
+std::string invisibleNote(std::string_view sample) {
+  std::size_t position = 0;  // in characters, from 1
+  std::size_t count = 0;
+  std::string first;
+  bool startsWithMark = false;
+  for (std::string_view rest = sample; !rest.empty();) {
+    ++position;
+    // Every invisible character is three bytes long, led by 0xC2 to 0xEF.
+    if (static_cast<unsigned char>(rest.front()) < 0xC2) {
+      rest.remove_prefix(1);
+      continue;
+    }
+    const std::size_t length = wellFormedLength(rest);
+    if (length == 0) {
+      rest.remove_prefix(1);
+      continue;
+    }
+    if (const char32_t c = codePoint(rest, length); isInvisible(c)) {
+      if (position == 1 && c == kByteOrderMark) {
+        startsWithMark = true;
+      } else if (count++ == 0) {
+        first = "character " + std::to_string(position) + " is " + hex4(c);
+      }
+    }
+    rest.remove_prefix(length);
+  }
+  std::string note;
+  if (startsWithMark) {
+    note =
+        "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
+        "first (" +
+        std::string(kHowToType) + "), or save the file without it.";
+  }
+  if (count > 0) {
+    if (!note.empty()) note += ' ';
+    note += "This sample holds characters that show as nothing: " + first;
+    if (count > 1) note += " (" + std::to_string(count) + " such characters in all)";
+    note +=
+        "; the label marks each one, and each is typed as it is (" + std::string(kHowToType) + ").";
+  }
+  return note;
 }
 
 }  // namespace trial

@@ -5,15 +5,15 @@
 #include <QString>
 #include <string>
 
-#include "ui/local_text.h"
 #include "ui/sample_label.h"
 
 namespace ui {
 namespace {
 
 // The label's sample as read-only text. Offsets count UTF-16 units, as Qt's
-// text interfaces do; the sample is converted at each query because a
-// screen reader asks rarely and a sample can be megabytes long.
+// text interfaces do. Every answer shares or slices the label's own decoded
+// text: a sample can be a hundred megabytes, and a screen reader asks for
+// its text in pieces, each of which must not cost a copy of the whole.
 class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterface {
  public:
   explicit AccessibleLabel(SampleLabel* label)
@@ -30,7 +30,9 @@ class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 
   QString text(int startOffset, int endOffset) const override {
-    return sampleText().mid(startOffset, endOffset - startOffset);
+    const QString& whole = sampleText();
+    if (startOffset == 0 && endOffset >= whole.size()) return whole;
+    return whole.mid(startOffset, endOffset - startOffset);
   }
   int characterCount() const override { return static_cast<int>(sampleText().size()); }
 
@@ -57,8 +59,8 @@ class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterfac
   }
 
  private:
-  QString sampleText() const {
-    return fromLocalBytes(static_cast<const SampleLabel*>(widget())->text());
+  const QString& sampleText() const {
+    return static_cast<const SampleLabel*>(widget())->shownText();
   }
 };
 

@@ -2,9 +2,12 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QPainter>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "trial/typing_progress.h"
@@ -13,8 +16,6 @@
 namespace ui {
 namespace {
 
-// A tab is as wide as this many spaces, so that it reads as a gap.
-constexpr int kTabSpaces = 4;
 // The next character stays in the part of the box from an eighth of its
 // width (some of what was typed stays in view) to two thirds (a third of
 // words ahead); leaving it, the view jumps so that it sits at a third.
@@ -23,6 +24,22 @@ constexpr int kPlacedAt = 3;
 // The error mark: red with light text, also underlined, so that it shows
 // without colour.
 constexpr QRgb kWrongBackground = 0xFFD01010;
+// How much of the text colour tints the typed part.
+constexpr qreal kTypedTint = 0.18;
+// Qt draws a tab in the input box to the next stop of this many pixels at
+// 96 dpi, counted from the text's start, and lets a line edit set no other.
+constexpr qreal kQtTabStop = 80;
+constexpr qreal kDefaultDpi = 96;
+// A character boundary is found within this many UTF-16 units around a
+// position; no grapheme the label meets is longer.
+constexpr qsizetype kBoundaryReach = 64;
+// Drawn in place of a character that shows as nothing, so that it has a
+// cell for its mark: a space, which takes no side in right-to-left text.
+constexpr char16_t kInvisibleStandIn = u' ';
+
+bool isInvisible(QChar c) {
+  return trial::isInvisible(c.unicode());
+}
 
 }  // namespace
 
@@ -30,6 +47,14 @@ SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
+}
+
+QColor SampleLabel::typedBackground(const QPalette& palette) {
+  const QColor window = palette.color(QPalette::Window);
+  const QColor text = palette.color(QPalette::WindowText);
+  const auto mix = [](int a, int b) { return int(std::lround(a + (b - a) * kTypedTint)); };
+  return QColor(mix(window.red(), text.red()), mix(window.green(), text.green()),
+                mix(window.blue(), text.blue()));
 }
 
 void SampleLabel::setText(std::string text) {
@@ -40,24 +65,30 @@ void SampleLabel::setText(std::string text) {
   }
   if (text == text_) return;
   text_ = std::move(text);
-  // The whole text as drawn: two bytes a character more, which the view
+  // The whole text as decoded: two bytes a character more, which the view
   // needs to find its place anywhere in the text. It is shared with the
-  // accessible description, so it is only ever read through const access:
-  // a write would copy it.
+  // accessible interface, so it is only ever read through const access: a
+  // write would copy it.
   shown_ = fromLocalBytes(text_);
-  // A screen reader reads the text to type, every "&" included.
-  setAccessibleDescription(shown_);
+  rightToLeft_ = std::as_const(shown_).isRightToLeft();
+  hasTabs_ = text_.find('\t') != std::string::npos;
   next_ = 0;
   wrong_ = false;
+  typing_ = false;
   viewStart_ = 0;
   relayOut();
 }
 
 void SampleLabel::relayOut() {
+  const qsizetype start = viewStart_;
+  startXs_.clear();
+  startXs_[0] = 0;
+  viewStart_ = 0;
+  setViewStart(start);
   fits_ = false;
   if (shown_.size() <= pieceLength()) {
     QTextLayout layout;
-    layOut(layout, {0, shown_.size(), {}});
+    layOut(layout, 0, shown_.size(), 0);
     fits_ = layout.lineAt(0).naturalTextWidth() <= contentsRect().width();
   }
   follow();
@@ -71,9 +102,10 @@ void SampleLabel::setTyped(std::string_view typed) {
                              ? shown_.size()
                              : fromLocalBytes(std::string_view(text_).substr(0, matched)).size();
   const bool wrong = typed.size() > matched;
-  if (next == next_ && wrong == wrong_) return;
+  if (next == next_ && wrong == wrong_ && typing_ == !typed.empty()) return;
   next_ = next;
   wrong_ = wrong;
+  typing_ = !typed.empty();
   follow();
   update();
 }
@@ -83,65 +115,133 @@ qsizetype SampleLabel::pieceLength() const {
   return 2 * contentsRect().width() / narrowest + 8;
 }
 
-qreal SampleLabel::characterAdvance(qsizetype index) const {
-  const QFontMetricsF metrics(font());
-  if (index >= shown_.size()) return metrics.horizontalAdvance(u' ');
-  if (shown_[index] == u'\t') return kTabSpaces * metrics.horizontalAdvance(u' ');
-  return metrics.horizontalAdvance(shown_[index]);
+qreal SampleLabel::tabDistance() const {
+  return kQtTabStop * logicalDpiY() / kDefaultDpi;
+}
+
+qsizetype SampleLabel::boundaryBefore(qsizetype index) const {
+  if (index <= 0 || index >= shown_.size()) return std::clamp(index, qsizetype(0), shown_.size());
+  const qsizetype from = std::max(qsizetype(0), index - kBoundaryReach);
+  const qsizetype to = std::min(shown_.size(), index + kBoundaryReach);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown_.constData() + from, to - from);
+  finder.setPosition(index - from);
+  if (finder.isAtBoundary()) return index;
+  const qsizetype before = finder.toPreviousBoundary();
+  return before < 0 ? from : from + before;
+}
+
+qsizetype SampleLabel::boundaryAfter(qsizetype index) const {
+  if (index >= shown_.size()) return shown_.size();
+  const qsizetype from = std::max(qsizetype(0), index - kBoundaryReach);
+  const qsizetype to = std::min(shown_.size(), index + kBoundaryReach);
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown_.constData() + from, to - from);
+  finder.setPosition(index - from);
+  const qsizetype after = finder.toNextBoundary();
+  return after < 0 ? to : from + after;
+}
+
+qreal SampleLabel::onward(const QTextLayout& layout, qsizetype inPiece) const {
+  const QTextLine line = layout.lineAt(0);
+  const qreal distance = line.cursorToX(int(inPiece)) - line.cursorToX(0);
+  return rightToLeft_ ? -distance : distance;
 }
 
 qsizetype SampleLabel::startPlacing(qsizetype index, qreal leftWidth) const {
+  const qsizetype from = boundaryBefore(std::max(qsizetype(0), index - pieceLength()));
+  if (from == index) return index;
+  // The tab stops of this stretch are not those of the view; a placement
+  // needs no more than the widths of its characters.
+  QTextLayout layout;
+  layOut(layout, from, index - from, 0);
+  const qreal end = onward(layout, index - from);
   qsizetype start = index;
-  for (qreal width = 0; start > 0 && width + characterAdvance(start - 1) <= leftWidth;) {
-    width += characterAdvance(--start);
+  for (qsizetype before = boundaryBefore(start - 1); start > from;
+       before = boundaryBefore(start - 1)) {
+    if (end - onward(layout, before - from) > leftWidth) break;
+    start = before;
   }
-  if (start > 0 && shown_[start].isLowSurrogate()) --start;
   return start;
 }
 
 void SampleLabel::follow() {
   if (fits_) {
-    viewStart_ = 0;
+    setViewStart(0);
     return;
   }
   const int width = contentsRect().width();
-  bool jump = next_ < viewStart_;
+  const Piece shown = piece();
+  bool jump = next_ < viewStart_ || next_ > shown.start + shown.length;
   if (!jump) {
     QTextLayout layout;
-    const Piece shown = piece();
-    layOut(layout, shown);
+    layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
     const qsizetype inPiece = next_ - shown.start;
-    const qreal x = inPiece <= shown.length ? layout.lineAt(0).cursorToX(int(inPiece)) : width;
+    const qreal x = onward(layout, inPiece);
+    const qreal after =
+        onward(layout, std::min(boundaryAfter(next_), shown.start + shown.length) - shown.start);
     const bool restFits =
-        layout.lineAt(0).naturalTextWidth() <= width && shown.start + shown.length == shown_.size();
-    jump = (!restFits && x + characterAdvance(next_) > width - width / kPlacedAt) ||
+        shown.start + shown.length == shown_.size() && layout.lineAt(0).naturalTextWidth() <= width;
+    jump = (!restFits && std::max(x, after) > width - width / kPlacedAt) ||
            (viewStart_ > 0 && x < width / kNearLeft);
   }
   if (!jump) return;
   // Never further than the start that brings the end of the text to the
-  // right edge, so the box stays full; and straight there from close to it,
-  // rather than in a last small step.
+  // far edge, so the box stays full; and straight there from close to it,
+  // rather than in a last small step; but never past the next character.
   const qsizetype last = startPlacing(shown_.size(), width);
   const qsizetype nearLast = startPlacing(shown_.size(), width + width / kPlacedAt);
   const qsizetype placing = startPlacing(next_, width / kPlacedAt);
-  viewStart_ = placing >= nearLast ? last : placing;
+  setViewStart(placing >= nearLast && last <= next_ ? last : placing);
+}
+
+void SampleLabel::setViewStart(qsizetype start) {
+  viewStart_ = start;
+  if (startXs_.count(start) != 0) return;
+  // From the nearest start before it whose distance is known; the view moves
+  // a step at a time, so that is near.
+  auto known = std::prev(startXs_.upper_bound(start));
+  qreal x = known->second;
+  if (hasTabs_) {
+    QTextLayout layout;
+    layOut(layout, known->first, start - known->first, x);
+    x += onward(layout, start - known->first);
+  }
+  startXs_[start] = x;
 }
 
 SampleLabel::Piece SampleLabel::piece() const {
   const QRect box = contentsRect();
   if (fits_) return {0, shown_.size(), QPointF(box.topLeft())};
-  qsizetype length = std::min(pieceLength(), shown_.size() - viewStart_);
-  if (length > 0 && shown_[viewStart_ + length - 1].isHighSurrogate()) --length;
-  return {viewStart_, length, QPointF(box.topLeft())};
+  const qsizetype end = boundaryBefore(std::min(viewStart_ + pieceLength(), shown_.size()));
+  return {viewStart_,
+          std::max(end, std::min(boundaryAfter(viewStart_), shown_.size())) - viewStart_,
+          QPointF(box.topLeft())};
 }
 
-void SampleLabel::layOut(QTextLayout& layout, const Piece& shown) const {
+void SampleLabel::layOut(QTextLayout& layout, qsizetype start, qsizetype length,
+                         qreal startX) const {
+  QString drawn = shown_.mid(start, length);
+  for (QChar& c : drawn) {
+    if (isInvisible(c)) c = kInvisibleStandIn;
+  }
   // A sample that fits is centred in a line as wide as the box, the way Qt
-  // draws a centred text, so that it looks as it always did.
-  QTextOption option(fits_ ? Qt::AlignHCenter : Qt::AlignLeft);
+  // draws a centred text, so that it looks as it always did. A longer one is
+  // laid out from the left and placed by its start.
+  QTextOption option(fits_ ? Qt::AlignHCenter : Qt::AlignLeft | Qt::AlignAbsolute);
   option.setWrapMode(fits_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-  option.setTabStopDistance(kTabSpaces * fontMetrics().horizontalAdvance(u' '));
-  layout.setText(shown_.mid(shown.start, shown.length));
+  option.setTextDirection(rightToLeft_ ? Qt::RightToLeft : Qt::LeftToRight);
+  if (hasTabs_) {
+    // The stops of the input box, counted from the text's start as there.
+    const qreal distance = tabDistance();
+    const qreal scale = logicalDpiY() / kDefaultDpi;
+    const qreal shift = std::fmod(startX, distance);
+    QList<QTextOption::Tab> stops;
+    for (qreal stop = distance - shift; stop <= 4 * contentsRect().width() + distance;
+         stop += distance) {
+      stops.append(QTextOption::Tab(stop / scale, QTextOption::LeftTab));
+    }
+    option.setTabs(stops);
+  }
+  layout.setText(drawn);
   layout.setFont(font());
   layout.setTextOption(option);
   layout.setCacheEnabled(true);
@@ -150,7 +250,7 @@ void SampleLabel::layOut(QTextLayout& layout, const Piece& shown) const {
   if (fits_) {
     line.setLineWidth(contentsRect().width());
   } else {
-    line.setNumColumns(int(shown.length) + 1);
+    line.setNumColumns(int(length) + 1);
   }
   line.setPosition(QPointF(0, 0));
   layout.endLayout();
@@ -158,13 +258,15 @@ void SampleLabel::layOut(QTextLayout& layout, const Piece& shown) const {
 
 std::pair<qsizetype, qsizetype> SampleLabel::visibleRange() const {
   const Piece shown = piece();
+  if (fits_) return {0, shown_.size()};
   QTextLayout layout;
-  layOut(layout, shown);
-  const qreal right = contentsRect().width();
+  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const qreal width = contentsRect().width();
   qsizetype end = shown.start;
-  while (end < shown.start + shown.length &&
-         layout.lineAt(0).cursorToX(int(end + 1 - shown.start)) <= right) {
-    ++end;
+  for (qsizetype after = boundaryAfter(end);
+       end < shown.start + shown.length && onward(layout, after - shown.start) <= width;
+       after = boundaryAfter(end)) {
+    end = after;
   }
   return {shown.start, end};
 }
@@ -174,12 +276,42 @@ QRect SampleLabel::characterRect(qsizetype index) const {
   if (index < first || index >= end) return {};
   const Piece shown = piece();
   QTextLayout layout;
-  layOut(layout, shown);
-  const QTextLine line = layout.lineAt(0);
-  const qreal left = line.cursorToX(int(index - shown.start));
-  const qreal right = line.cursorToX(int(index + 1 - shown.start));
-  return QRectF(shown.origin.x() + left, shown.origin.y(), right - left, line.height())
+  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  return cellOf(layout.lineAt(0), lineOrigin(shown, layout.lineAt(0)), shown, index,
+                boundaryAfter(index))
       .toAlignedRect();
+}
+
+QPointF SampleLabel::lineOrigin(const Piece& shown, const QTextLine& line) const {
+  // The start of the text at the box's edge on the side it is read from.
+  QPointF origin = shown.origin;
+  if (!fits_) {
+    origin.rx() += rightToLeft_ ? contentsRect().width() - line.cursorToX(0) : -line.cursorToX(0);
+  }
+  return origin;
+}
+
+QRectF SampleLabel::cellOf(const QTextLine& line, QPointF origin, const Piece& shown,
+                           qsizetype index, qsizetype end) const {
+  // Where the glyphs of the characters are drawn: right in either direction
+  // and where directions meet, where a cursor position has two places.
+  QRectF glyphs;
+  if (shown_.at(index) != u'\t') {
+    for (const QGlyphRun& run : line.glyphRuns(int(index - shown.start), int(end - index))) {
+      glyphs |= run.boundingRect();
+    }
+  }
+  qreal a = glyphs.left();
+  qreal b = glyphs.right();
+  if (glyphs.width() <= 0) {
+    // A tab's glyph is not as wide as its gap: it stands between its own two
+    // edges. A space at the end of a line is not laid out at all, but is due.
+    a = line.cursorToX(int(index - shown.start), QTextLine::Leading);
+    b = line.cursorToX(int(end - 1 - shown.start), QTextLine::Trailing);
+    if (a == b) b = line.cursorToX(int(end - shown.start), QTextLine::Leading);
+    if (a == b) b = a + (rightToLeft_ ? -1 : 1) * QFontMetricsF(font()).horizontalAdvance(u' ');
+  }
+  return QRectF(origin.x() + std::min(a, b), origin.y(), std::abs(b - a), line.height());
 }
 
 void SampleLabel::paintEvent(QPaintEvent* event) {
@@ -188,44 +320,75 @@ void SampleLabel::paintEvent(QPaintEvent* event) {
   painter.setClipRect(contentsRect());
   const Piece shown = piece();
   QTextLayout layout;
-  layOut(layout, shown);
+  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
   const QTextLine line = layout.lineAt(0);
+  const QPointF origin = lineOrigin(shown, line);
+  const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };
+  const auto cell = [&](qsizetype index, qsizetype end) {
+    return cellOf(line, origin, shown, index, end);
+  };
 
   QList<QTextLayout::FormatRange> marks;
-  const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };
   const int matchedEnd = std::clamp(inPiece(next_), 0, int(shown.length));
   if (matchedEnd > 0) {
     QTextCharFormat matched;
-    matched.setBackground(palette().color(QPalette::Highlight));
-    matched.setForeground(palette().color(QPalette::HighlightedText));
+    matched.setBackground(typedBackground(palette()));
+    matched.setForeground(palette().color(QPalette::WindowText));
     marks.append({0, matchedEnd, matched});
   }
-  const bool wrongInPiece = wrong_ && next_ >= shown.start && next_ < shown.start + shown.length;
-  if (wrongInPiece) {
+  const qsizetype nextEnd = boundaryAfter(next_);
+  const bool nextInPiece = next_ >= shown.start && next_ < shown.start + shown.length;
+  if (wrong_ && nextInPiece) {
     QTextCharFormat wrong;
     wrong.setBackground(QColor(kWrongBackground));
     wrong.setForeground(palette().color(QPalette::BrightText));
     wrong.setFontUnderline(true);
-    marks.append({inPiece(next_), 1, wrong});
+    marks.append({inPiece(next_), int(nextEnd - next_), wrong});
   }
-  layout.draw(&painter, shown.origin, marks);
+  layout.draw(&painter, origin, marks);
 
-  // A tab is a gap; an arrow in a quiet colour tells it from spaces.
-  painter.setPen(palette().color(QPalette::PlaceholderText));
-  for (qsizetype i = 0; i < shown.length; ++i) {
-    if (shown_.at(shown.start + i) != u'\t') continue;
-    const qreal left = shown.origin.x() + line.cursorToX(int(i)) + 2;
-    const qreal right = shown.origin.x() + line.cursorToX(int(i + 1)) - 2;
-    const qreal y = shown.origin.y() + line.ascent() - fontMetrics().xHeight() / 2.0;
-    painter.drawLine(QLineF(left, y, right, y));
-    painter.drawLine(QLineF(right - 4, y - 3, right, y));
-    painter.drawLine(QLineF(right - 4, y + 3, right, y));
+  // Quiet marks in the placeholder's colour: a tab's arrow, tells it from
+  // spaces; a dashed line, where a character shows as nothing.
+  const QFontMetricsF metrics(font());
+  const qreal baseline = origin.y() + line.ascent();
+  for (qsizetype i = shown.start; i < shown.start + shown.length; ++i) {
+    const QChar c = shown_.at(i);
+    if (c != u'\t' && !isInvisible(c)) continue;
+    const QRectF box = cell(i, i + 1);
+    const bool typed = i < next_;
+    painter.setPen(typed || (wrong_ && i == next_) ? palette().color(QPalette::WindowText)
+                                                   : palette().color(QPalette::PlaceholderText));
+    if (c == u'\t') {
+      const qreal left = box.left() + 2;
+      const qreal right = box.right() - 2;
+      const qreal y = baseline - metrics.xHeight() / 2.0;
+      painter.drawLine(QLineF(left, y, right, y));
+      painter.drawLine(QLineF(right - 4, y - 3, right, y));
+      painter.drawLine(QLineF(right - 4, y + 3, right, y));
+    } else {
+      QPen dashed = painter.pen();
+      dashed.setStyle(Qt::DotLine);
+      painter.setPen(dashed);
+      const qreal x = std::floor(box.center().x()) + 0.5;
+      painter.drawLine(QLineF(x, baseline - metrics.ascent() * 0.8, x, baseline));
+    }
+  }
+
+  // The next character to type, once typing has begun: a bar under it, in
+  // the text's colour, so that a space shows too, and without telling
+  // colours apart.
+  if (!wrong_ && typing_ && nextInPiece) {
+    const QRectF under = cell(next_, nextEnd);
+    const qreal y = origin.y() + line.height() - 2;
+    painter.fillRect(QRectF(under.left(), y, under.width(), 2),
+                     palette().color(QPalette::WindowText));
   }
 
   // Typed past the end: the mark stands after the last character.
   if (wrong_ && next_ == shown_.size() && next_ == shown.start + shown.length) {
-    const QRectF end(shown.origin.x() + line.cursorToX(int(shown.length)), shown.origin.y(),
-                     characterAdvance(next_), line.height());
+    const qreal width = metrics.horizontalAdvance(u' ');
+    const qreal edge = origin.x() + line.cursorToX(int(shown.length));
+    const QRectF end(rightToLeft_ ? edge - width : edge, origin.y(), width, line.height());
     painter.fillRect(end, QColor(kWrongBackground));
     painter.setPen(palette().color(QPalette::WindowText));
     const qreal underline = end.top() + line.ascent() + fontMetrics().underlinePos();

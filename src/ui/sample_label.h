@@ -1,23 +1,30 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 #include <QString>
+#include <map>
 #include <string>
 #include <string_view>
 
 class QPaintEvent;
+class QPalette;
 class QResizeEvent;
 class QTextLayout;
+class QTextLine;
 
 namespace ui {
 
 // The label that shows the sample, in a sunken box that keeps its size, on
 // one line and drawn as it must be typed: every "&" as it is, a tab as a gap
-// with an arrow. A sample that fits is centred; a longer one shows the part
-// around the next character to type and moves on in steps of a third of the
-// box as the user types. What the user typed is marked: the matching start
-// highlighted, the first wrong character on red and underlined. Never takes
-// the focus.
+// with an arrow, a character that shows as nothing (a zero-width space, a
+// direction mark, a byte-order mark) as a quiet dashed line. A sample that
+// fits is centred; a longer one shows the part around the next character to
+// type, from the start of the line (the right end of a right-to-left one),
+// and moves on in steps of a third of the box as the user types. What the
+// user typed is marked: the matching start tinted, the first wrong character
+// on red and underlined, the next one to type underlined by a bar. Never
+// takes the focus.
 class SampleLabel : public QFrame {
  public:
   explicit SampleLabel(QWidget* parent = nullptr);
@@ -32,17 +39,22 @@ class SampleLabel : public QFrame {
   // the next character to type in view.
   void setTyped(std::string_view typed);
 
-  // What the label shows, as indices into shownText(), the text as drawn.
+  // What the label shows, as indices into shownText(), the text as decoded.
   const QString& shownText() const { return shown_; }
   // The next character to type: the first one the input does not match.
   qsizetype nextIndex() const { return next_; }
   // Whether the input goes on past the matching start, so that the next
   // character is marked wrong (or, past the end of the text, the end).
   bool wrongAtNext() const { return wrong_; }
-  // The first character in view and the end of those wholly in view.
+  // The first character in view and the end of those wholly in view, in
+  // the order of the text; both on character (grapheme) boundaries.
   std::pair<qsizetype, qsizetype> visibleRange() const;
   // The box of a character in widget coordinates; empty when out of view.
   QRect characterRect(qsizetype index) const;
+
+  // The background of the typed part: the text colour over the window's,
+  // lightly, so that it never looks like a selection.
+  static QColor typedBackground(const QPalette& palette);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -50,32 +62,52 @@ class SampleLabel : public QFrame {
   void changeEvent(QEvent* event) override;
 
  private:
-  // The drawn part of the text, laid out on one line, and where it starts.
+  // The drawn part of the text, laid out on one line, and where the line's
+  // x = 0 stands in the widget.
   struct Piece {
     qsizetype start = 0;
     qsizetype length = 0;
     QPointF origin;
   };
   Piece piece() const;
-  void layOut(QTextLayout& layout, const Piece& piece) const;
+  QPointF lineOrigin(const Piece& shown, const QTextLine& line) const;
+  // The box of the characters [index, end) of the piece, in the widget.
+  QRectF cellOf(const QTextLine& line, QPointF origin, const Piece& shown, qsizetype index,
+                qsizetype end) const;
+  // Lays out [start, start + length) as drawn, its tab stops counted from
+  // startX, the distance of start from the text's start.
+  void layOut(QTextLayout& layout, qsizetype start, qsizetype length, qreal startX) const;
   // After a change of the text, the size or the font.
   void relayOut();
   // Moves the view when the next character would leave the part a reader
   // can follow.
   void follow();
-  // The start of the view that puts index at most leftWidth from the left
-  // edge.
+  void setViewStart(qsizetype start);
+  // The earliest character boundary from which index lies at most
+  // leftWidth on, looking back no further than a piece.
   qsizetype startPlacing(qsizetype index, qreal leftWidth) const;
-  qreal characterAdvance(qsizetype index) const;
   // Characters enough to fill the box, whatever their widths.
   qsizetype pieceLength() const;
+  // The character boundary at or before index, and the one after it.
+  qsizetype boundaryBefore(qsizetype index) const;
+  qsizetype boundaryAfter(qsizetype index) const;
+  // How far a cursor position of a laid-out piece is from its start, in the
+  // direction the line is read.
+  qreal onward(const QTextLayout& layout, qsizetype inPiece) const;
+  qreal tabDistance() const;
 
   std::string text_;
   QString shown_;
+  bool rightToLeft_ = false;
+  bool hasTabs_ = false;
   bool fits_ = true;
   qsizetype viewStart_ = 0;
   qsizetype next_ = 0;
   bool wrong_ = false;
+  bool typing_ = false;  // the input is not empty
+  // Distances from the text's start of view starts met so far, so that the
+  // tab stops in view stand where they stand in the input box.
+  std::map<qsizetype, qreal> startXs_{{0, 0}};
 };
 
 }  // namespace ui

@@ -149,6 +149,10 @@ def trial_and_close(program, wm_close, folder, home):
         label = the_one(window, pyatspi.ROLE_LABEL)
         if text_of(label) != SAMPLE:
             raise Failure("label reads %r, not the sample %r" % (text_of(label), SAMPLE))
+        # A reader speaking a long sample asks for it in pieces.
+        piece = label.queryText().getText(5, 12)
+        if piece != SAMPLE[5:12]:
+            raise Failure("label's characters 5 to 12 read %r, not %r" % (piece, SAMPLE[5:12]))
         edit = the_one(window, pyatspi.ROLE_TEXT)
         edit.queryEditableText()  # raises unless the input is editable text
         if not edit.getState().contains(pyatspi.STATE_EDITABLE):

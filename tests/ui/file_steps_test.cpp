@@ -163,11 +163,30 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
       << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
   QTest::newRow("NUL cuts the sample")
       << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
-  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << QString();
-  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << QString();
+  const QString empty = QStringLiteral(
+      "This sample is empty: the first line of the file holds no text, so no trial can be "
+      "completed.");
+  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << empty;
+  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << empty;
   QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4 << QString();
-  QTest::newRow("no byte-order mark handling")
-      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3 << QString();
+  QTest::newRow("no byte-order mark handling, but a word of it")
+      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3
+      << QStringLiteral(
+             "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
+             "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file "
+             "without it.");
+  QTest::newRow("a zero-width space is named, with what to type")
+      << QByteArray(
+             "a\xE2\x80\x8B"
+             "b\n")
+      << QByteArray(
+             "a\xE2\x80\x8B"
+             "b")
+      << 3
+      << QStringLiteral(
+             "This sample holds characters that show as nothing: character 2 is U+200B; the "
+             "label marks each one, and each is typed as it is (Ctrl+Shift+U, its code in "
+             "hexadecimal, then Space).");
   QTest::newRow("Cyrillic counted in characters")
       << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12 << QString();
   QTest::newRow("bytes that are not UTF-8 pass unchanged")

@@ -2,13 +2,21 @@
 // sample is in view, where the next character is and how the typed part is
 // marked, read from the label's drawing.
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QTest>
+#include <QTextBoundaryFinder>
+#include <algorithm>
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
@@ -20,11 +28,26 @@ constexpr QSize kLabelSize{553, 25};
 constexpr char kLongLine[] =
     "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.";
 
-std::unique_ptr<ui::SampleLabel> windowLabel() {
+QFont shippedFont() {
+  return ui::monospaceFont("Lucida Console", 19);
+}
+
+QFont proportionalFont() {
+  return ui::sansSerifFont("DejaVu Sans", 19);
+}
+
+std::unique_ptr<ui::SampleLabel> windowLabel(const QFont& font = shippedFont()) {
   auto label = std::make_unique<ui::SampleLabel>();
-  label->setFont(ui::monospaceFont("Lucida Console", 19));
+  label->setFont(font);
   label->resize(kLabelSize);
   return label;
+}
+
+// What a screen reader gets as the label's text, through its text interface.
+QString readOut(ui::SampleLabel& label) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&label);
+  QAccessibleTextInterface* text = accessible->textInterface();
+  return text->text(0, text->characterCount());
 }
 
 qreal advance(const ui::SampleLabel& label) {
@@ -45,14 +68,28 @@ std::string megabyte() {
 
 enum class Mark { matched, wrong, plain, other };
 
-// What a character's cell shows near its top left corner, where no glyph
-// reaches.
-Mark markOf(const QImage& image, const QRect& cell, const QPalette& palette) {
-  const QRgb colour = image.pixel(cell.left() + 2, cell.top());
-  if (colour == palette.color(QPalette::Highlight).rgb()) return Mark::matched;
+Mark markOfColour(QRgb colour, const QPalette& palette) {
+  if (colour == ui::SampleLabel::typedBackground(palette).rgb()) return Mark::matched;
   if (qRed(colour) > 160 && qGreen(colour) < 64 && qBlue(colour) < 64) return Mark::wrong;
   if (colour == palette.color(QPalette::Window).rgb()) return Mark::plain;
   return Mark::other;
+}
+
+// What a character's cell shows along its top and bottom rows, where glyphs
+// reach at most with a stroke, a hamza or a descender: the mark most of
+// those rows show.
+Mark markOf(const QImage& image, const QRect& cell, const QPalette& palette) {
+  std::map<Mark, int> counts;
+  for (const int y : {cell.top(), cell.bottom()}) {
+    for (int x = cell.left() + 1; x < std::max(cell.left() + 2, cell.right()); ++x) {
+      const Mark mark = markOfColour(image.pixel(x, y), palette);
+      if (mark != Mark::other) ++counts[mark];
+    }
+  }
+  if (counts.empty()) return Mark::other;
+  return std::max_element(counts.begin(), counts.end(),
+                          [](const auto& a, const auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // A line across the whole cell below the baseline, in any colour but the
@@ -104,12 +141,24 @@ class SampleLabelTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { ui::installAccessibleInterfaces(); }
   void showsWhereTheUserIs_data();
   void showsWhereTheUserIs();
   void fittingSampleLooksAsBefore_data();
   void fittingSampleLooksAsBefore();
   void viewMovesInSteps();
   void typedPastTheEndIsMarked();
+  void startIsInViewAtEveryLength_data();
+  void startIsInViewAtEveryLength();
+  void rightToLeftLinesAreFollowed_data();
+  void rightToLeftLinesAreFollowed();
+  void viewKeepsCharactersWhole_data();
+  void viewKeepsCharactersWhole();
+  void invisibleCharactersAndTheNextOneAreMarked();
+  void tabIsTheInputBoxsGap_data();
+  void tabIsTheInputBoxsGap();
+  void typedPartIsNoSelection_data();
+  void typedPartIsNoSelection();
 };
 
 void SampleLabelTest::showsWhereTheUserIs_data() {
@@ -165,7 +214,7 @@ void SampleLabelTest::showsWhereTheUserIs() {
 
   // Drawn as it must be typed, and read out as it is.
   QCOMPARE(shown, ui::fromLocalBytes(sample.toStdString()));
-  QCOMPARE(label->accessibleDescription(), shown);
+  QCOMPARE(readOut(*label), shown);
   QCOMPARE(label->nextIndex(), next);
   QCOMPARE(label->wrongAtNext(), wrong);
 
@@ -271,6 +320,275 @@ void SampleLabelTest::typedPastTheEndIsMarked() {
   const QRect after(last.right() + 1, last.top(), last.width(), last.height());
   QCOMPARE(markOf(image, after, label->palette()), Mark::wrong);
   QVERIFY(image != unmarked);
+}
+
+namespace {
+
+// The sample cut to length characters, from a line that fills any label.
+QString cutTo(qsizetype length) {
+  QString text;
+  while (text.size() < length) text += QString::fromUtf8(kLongLine) + u' ';
+  return text.left(length);
+}
+
+// Each character's mark as drawn, from first to end of the view, stepping
+// by whole characters; false with a message at the first that differs.
+bool marksAre(ui::SampleLabel& label, qsizetype next, bool wrong, QString* failure) {
+  const QImage image = label.grab().toImage();
+  const auto [first, end] = label.visibleRange();
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, label.shownText());
+  for (qsizetype i = first; i < end;) {
+    finder.setPosition(i);
+    const qsizetype after = finder.toNextBoundary();
+    const QRect cell = label.characterRect(i);
+    const Mark expected = i < next ? Mark::matched : i == next && wrong ? Mark::wrong : Mark::plain;
+    if (cell.isEmpty() || markOf(image, cell, label.palette()) != expected) {
+      *failure =
+          QString("character %1 of %2 (%3) in view %4-%5, next %6, cell %7,%8 %9x%10, mark %11")
+              .arg(i)
+              .arg(label.shownText().size())
+              .arg(label.shownText().mid(i, after - i))
+              .arg(first)
+              .arg(end)
+              .arg(next)
+              .arg(cell.x())
+              .arg(cell.y())
+              .arg(cell.width())
+              .arg(cell.height())
+              .arg(int(markOf(image, cell, label.palette())));
+      image.save("/tmp/lbl/fail.png");
+      return false;
+    }
+    i = after;
+  }
+  return true;
+}
+
+}  // namespace
+
+void SampleLabelTest::startIsInViewAtEveryLength_data() {
+  QTest::addColumn<QFont>("font");
+  QTest::newRow("shipped font") << shippedFont();
+  QTest::newRow("proportional font") << proportionalFont();
+}
+
+void SampleLabelTest::startIsInViewAtEveryLength() {
+  // Every length up to three labels, typed key by key: the view never
+  // starts after the next character, which is always wholly in view; once
+  // the input is emptied (a trial abandoned or completed) it starts at the
+  // first character, where a wrong first key is then seen.
+  QFETCH(QFont, font);
+  const auto label = windowLabel(font);
+  const qreal narrowest = QFontMetricsF(font).horizontalAdvance(u'i');
+  const auto longest = qsizetype(3 * label->contentsRect().width() / narrowest);
+  for (qsizetype length = 1; length <= longest; ++length) {
+    const QString sample = cutTo(length);
+    label->setText(ui::toLocalBytes(sample));
+    for (int round = 0; round < 2; ++round) {
+      for (qsizetype typed = 0; typed <= length; ++typed) {
+        label->setTyped(ui::toLocalBytes(sample.left(typed)));
+        const auto [first, end] = label->visibleRange();
+        const QString where =
+            QString("length %1, typed %2, view %3-%4").arg(length).arg(typed).arg(first).arg(end);
+        QVERIFY2(first <= typed, qPrintable(where));
+        QVERIFY2(typed < end || end == length, qPrintable(where));
+        if (typed < length) QVERIFY2(!label->characterRect(typed).isEmpty(), qPrintable(where));
+      }
+      label->setTyped({});
+      QCOMPARE(label->visibleRange().first, 0);
+      label->setTyped(ui::toLocalBytes(QStringLiteral("#")));
+      QCOMPARE(label->visibleRange().first, 0);
+      QVERIFY(label->wrongAtNext());
+      QVERIFY(!label->characterRect(0).isEmpty());
+    }
+  }
+}
+
+void SampleLabelTest::rightToLeftLinesAreFollowed_data() {
+  QTest::addColumn<QString>("sample");
+  QTest::addColumn<QFont>("font");
+  const QString hebrew = QString::fromUtf8(
+      "שלום עולם, זוהי שורה ארוכה בעברית שנועדה לבדוק את התווית כאשר הטקסט ארוך מרוחבה של "
+      "התיבה, ועוד קצת כדי שתגלול פעמיים.");
+  const QString arabic = QString::fromUtf8(
+      "مرحبا بالعالم، هذا سطر طويل باللغة العربية لتجربة التسمية عندما يكون النص أطول من عرض "
+      "الصندوق بكثير.");
+  const QString mixed = QString::fromUtf8(
+      "בדיקה של Qt Widgets בתוך שורה עברית עם מילים באנגלית כמו typing trial ועוד הרבה טקסט "
+      "כדי למלא את התיבה.");
+  for (const auto& [name, font] : {std::pair{"shipped font", shippedFont()},
+                                   std::pair{"proportional font", proportionalFont()}}) {
+    QTest::addRow("Hebrew, %s", name) << hebrew << font;
+    QTest::addRow("Arabic, %s", name) << arabic << font;
+    QTest::addRow("Hebrew and English, %s", name) << mixed << font;
+    QTest::addRow("short Hebrew, %s", name) << hebrew.left(12) << font;
+  }
+}
+
+void SampleLabelTest::rightToLeftLinesAreFollowed() {
+  // The line's start is what shows first, at the right edge; typed key by
+  // key, with a slip at every fifth, the next character stays in view and
+  // the marks fall on the glyphs of the characters they mark.
+  QFETCH(QString, sample);
+  QFETCH(QFont, font);
+  const auto label = windowLabel(font);
+  label->setText(ui::toLocalBytes(sample));
+  QCOMPARE(label->visibleRange().first, 0);
+  const QRect start = label->characterRect(0);
+  QVERIFY(!start.isEmpty());
+  QVERIFY2(start.right() >= label->contentsRect().right() - start.width() ||
+               label->visibleRange().second == sample.size(),
+           "the start stands at the right edge");
+
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, sample);
+  for (qsizetype typed = 0; typed < sample.size(); typed = finder.toNextBoundary()) {
+    finder.setPosition(typed);
+    const bool slip = typed % 5 == 4;
+    label->setTyped(
+        ui::toLocalBytes(sample.left(typed) + (slip ? QStringLiteral("#") : QString())));
+    const auto [first, end] = label->visibleRange();
+    QVERIFY2(first <= typed && typed < end, qPrintable(QString::number(typed)));
+    QString failure;
+    QVERIFY2(marksAre(*label, typed, slip, &failure), qPrintable(failure));
+  }
+}
+
+void SampleLabelTest::viewKeepsCharactersWhole_data() {
+  QTest::addColumn<QString>("unit");
+  QTest::newRow("e and a combining acute") << QString::fromUtf8("e\u0301");
+  QTest::newRow("an emoji family joined by ZWJ")
+      << QString::fromUtf8("\U0001F468\u200D\U0001F469\u200D\U0001F467");
+  QTest::newRow("Hangul in conjoining jamo") << QString::fromUtf8("\u1100\u1161\u11A8");
+}
+
+void SampleLabelTest::viewKeepsCharactersWhole() {
+  // Typed one UTF-16 unit at a time, so that the input also stops inside a
+  // character: the view starts and ends between whole characters.
+  QFETCH(QString, unit);
+  const auto label = windowLabel();
+  QString sample;
+  while (sample.size() < 400) sample += unit + u' ';
+  label->setText(ui::toLocalBytes(sample));
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, sample);
+  for (qsizetype typed = 0; typed <= sample.size(); ++typed) {
+    label->setTyped(ui::toLocalBytes(sample.left(typed)));
+    const auto [first, end] = label->visibleRange();
+    finder.setPosition(first);
+    QVERIFY2(finder.isAtBoundary(), qPrintable(QString("starts at %1").arg(first)));
+    finder.setPosition(end);
+    QVERIFY2(finder.isAtBoundary(), qPrintable(QString("ends at %1").arg(end)));
+    QVERIFY(first <= label->nextIndex());
+  }
+}
+
+void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
+  // A byte-order mark, a zero-width space, a word joiner and a direction
+  // mark each get a cell with a quiet mark in it; the next character to type
+  // has a bar under it, a space too.
+  const auto label = windowLabel();
+  // Built from its parts: QString::fromUtf8 drops a byte-order mark at the start.
+  const QString sample = QChar(0xFEFF) + QString::fromUtf8("a\u200Bb\u2060c\u200Ed ");
+  label->setText(ui::toLocalBytes(sample));
+  const QImage image = label->grab().toImage();
+  for (const qsizetype i : {0, 2, 4, 6}) {
+    // A cell of its own, and in it the only ink is the mark.
+    const QRect cell = label->characterRect(i);
+    QVERIFY2(cell.width() >= advance(*label) / 2, qPrintable(QString::number(i)));
+    QVERIFY2(hasInk(image, cell), qPrintable(QString("no mark at %1").arg(i)));
+  }
+
+  const QColor text = label->palette().color(QPalette::WindowText);
+  for (const qsizetype typed : {1, 3, 8}) {
+    label->setTyped(ui::toLocalBytes(sample.left(typed)));
+    const QImage marked = label->grab().toImage();
+    const QRect next = label->characterRect(typed);
+    QVERIFY2(!next.isEmpty(), qPrintable(QString("%1: %2-%3")
+                                             .arg(typed)
+                                             .arg(label->visibleRange().first)
+                                             .arg(label->visibleRange().second)));
+    const int barY = next.bottom() - 1;
+    for (int x = next.left() + 1; x < next.right(); ++x) {
+      QCOMPARE(marked.pixel(x, barY), text.rgb());
+    }
+  }
+}
+
+void SampleLabelTest::tabIsTheInputBoxsGap_data() {
+  QTest::addColumn<QString>("sample");
+  QTest::newRow("fitting, centred") << QStringLiteral("a\tbc\tdef\tghij\tk");
+  QString tabbed = QString::fromUtf8(kLongLine) + u' ' + QString::fromUtf8(kLongLine);
+  for (qsizetype i = 3; i < tabbed.size(); i += 7) tabbed[i] = u'\t';
+  QTest::newRow("scrolling, tabs at every column") << tabbed;
+}
+
+void SampleLabelTest::tabIsTheInputBoxsGap() {
+  // Wherever the view stands, a tab reaches the stop it reaches in the input
+  // box, where the stops are counted from the text's start.
+  QFETCH(QString, sample);
+  const auto label = windowLabel();
+  label->setText(ui::toLocalBytes(sample));
+  QLineEdit input;
+  input.setFont(label->font());
+  input.resize(20000, 40);  // never scrolled
+  input.setText(sample);
+  const auto inputX = [&](qsizetype index) {
+    input.setCursorPosition(int(index));
+    return input.inputMethodQuery(Qt::ImCursorRectangle).toRectF().left();
+  };
+  int tabsSeen = 0;
+  for (qsizetype typed = 0; typed <= sample.size(); ++typed) {
+    label->setTyped(ui::toLocalBytes(sample.left(typed)));
+    const auto [first, end] = label->visibleRange();
+    for (qsizetype i = first; i < end; ++i) {
+      if (sample[i] != u'\t') continue;
+      ++tabsSeen;
+      const qreal gap = inputX(i + 1) - inputX(i);
+      const QRect cell = label->characterRect(i);
+      // Each edge of the cell is rounded outwards to whole pixels.
+      QVERIFY2(std::abs(cell.width() - gap) <= 2.0,
+               qPrintable(QString("tab %1 (view %4-%5): %2 in the label, %3 in the input")
+                              .arg(i)
+                              .arg(cell.width())
+                              .arg(gap)
+                              .arg(first)
+                              .arg(end)));
+    }
+  }
+  QVERIFY(tabsSeen > 0);
+}
+
+void SampleLabelTest::typedPartIsNoSelection_data() {
+  QTest::addColumn<QPalette>("palette");
+  QTest::newRow("default palette") << QPalette();
+  QPalette dark(QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+  dark.setColor(QPalette::Highlight, QColor(0x2A, 0x82, 0xDA));
+  QTest::newRow("dark palette") << dark;
+}
+
+void SampleLabelTest::typedPartIsNoSelection() {
+  // The typed part is tinted with the text colour and drawn in it: another
+  // colour than a selection's, and text that reads as well as the rest.
+  QFETCH(QPalette, palette);
+  const auto label = windowLabel();
+  label->setPalette(palette);
+  label->setText("Sample text");
+  label->setTyped("Sampl");
+  const QImage image = label->grab().toImage();
+  const QRect cell = label->characterRect(1);
+  const QRgb tint = image.pixel(cell.left() + 2, cell.top());
+  QCOMPARE(tint, ui::SampleLabel::typedBackground(label->palette()).rgb());
+  QVERIFY(tint != palette.color(QPalette::Highlight).rgb());
+  QVERIFY(tint != palette.color(QPalette::Window).rgb());
+  const auto lightness = [](QRgb c) { return QColor(c).lightness(); };
+  QVERIFY(std::abs(lightness(tint) - palette.color(QPalette::WindowText).lightness()) >= 100);
+  bool textColoured = false;
+  for (int y = cell.top(); y <= cell.bottom() && !textColoured; ++y) {
+    for (int x = cell.left(); x <= cell.right() && !textColoured; ++x) {
+      textColoured = image.pixel(x, y) == palette.color(QPalette::WindowText).rgb();
+    }
+  }
+  QVERIFY(textColoured);
 }
 
 QTEST_MAIN(SampleLabelTest)
