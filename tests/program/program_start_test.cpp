@@ -35,7 +35,8 @@ std::string readAll(int fd) {
 
 // Runs the program with arguments, with the environment of the test less
 // the variables that name a display or a platform, plus extra.
-Outcome runProgram(const std::vector<std::string>& arguments, const std::vector<std::string>& extra) {
+Outcome runProgram(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& extra) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable(*entry);
