@@ -141,6 +141,8 @@ void TypedChangesTest::textPutBackIsNoResult() {
   QVERIFY(controls_->results->key(0).isEmpty());
   QCOMPARE(input->text(), QString(kSample));
   QVERIFY(!controls_->ticks->enabled());
+  // A box that tells of the halt, where the rules show one, is in
+  // boxes.shown by now; the closing message comes after it.
   // The best is untouched, so the log gets no record of the line either.
   boxes.shown.clear();
   QVERIFY(window_->close());
