@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts typetrial on a shipped example sample:
+# Sets up, builds and starts typetrial on a shipped example sample or a file:
 #   scripts/run.sh            the English sample
 #   scripts/run.sh russian    the Russian one
+#   scripts/run.sh FILE       the first line of FILE
 # Installs only what building and running needs; scripts/test.sh adds the rest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,9 +11,14 @@ build=$root/build/run
 
 say() { echo "run: $*"; }
 
-if [ ! -f "$root/examples/$sample/file.txt" ]; then
+# A sample's name or a file; a file named like a sample is given with a
+# slash, as ./english.
+file=
+if [ -f "$sample" ] && { [[ $sample == */* ]] || [ ! -f "$root/examples/$sample/file.txt" ]; }; then
+  file=$(realpath -- "$sample")
+elif [ ! -f "$root/examples/$sample/file.txt" ]; then
   samples=$(cd "$root/examples" && for d in */; do [ -f "$d/file.txt" ] && printf ' %s' "${d%/}"; done)
-  echo "run: there is no sample '$sample'; the samples are:$samples" >&2
+  echo "run: there is no sample or file '$sample'; the samples are:$samples" >&2
   exit 2
 fi
 
@@ -42,6 +48,12 @@ else
   cmake --build "$build" -j "$(nproc)" >"$log" 2>&1 || status=$?
 fi
 [ "$status" -eq 0 ] || { cat "$log" >&2; echo "run: the build failed" >&2; exit 1; }
+say "the program is $build/src/typetrial;" \
+  "'cmake --install build/run --prefix ~/.local' puts it on PATH as typetrial"
+if [ -n "$file" ]; then
+  say "starting typetrial on $file"
+  exec "$build/src/typetrial" -- "$file"
+fi
 # The sample is file.txt in the working directory.
 say "starting typetrial on the $sample sample"
 cd "$root/examples/$sample"

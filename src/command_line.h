@@ -7,7 +7,9 @@
 
 // typetrial [FILE]: what the command line asks for, read the GNU way. Long
 // options may be cut to any unambiguous start ("--vers"); "--" ends the
-// options, so a file named "-x" is given as "-- -x".
+// options, so a file named "-x" is given as "-- -x". Qt's standard options
+// (-style fusion, -platform offscreen, -reverse, ...) are taken as in any Qt
+// program and handed on to QApplication; after "--" nothing is Qt's.
 struct CommandLine {
   enum class Action { run, help, version, usageError };
 
@@ -20,6 +22,11 @@ struct CommandLine {
   // What the program exits with when it does not run: 0, or 2 for a usage
   // error.
   int exitStatus = 0;
+  // For run: Qt's options with their values, in their order, for QApplication.
+  std::vector<std::string> qtArguments;
+  // For run: whether a Qt option chose the platform or the X display, so the
+  // display variables need not name one.
+  bool displayChosen = false;
 };
 
 // arguments: the command line without the program's name.

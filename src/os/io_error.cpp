@@ -10,6 +10,9 @@ constexpr int kFileNotFound = 2;
 constexpr int kInvalidFilename = 3;
 constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
+// The run-time library's code for a handle that leads nowhere; it has no
+// name of its own, so the message reads "I/O error 6".
+constexpr int kNoReader = 6;
 constexpr int kSharingViolation = 32;
 constexpr int kNoSpace = 112;
 
@@ -62,6 +65,8 @@ int ioErrorCode(int err) {
     case EROFS:
     case EISDIR:
       return kAccessDenied;
+    case ENXIO:
+      return kNoReader;
     case EWOULDBLOCK:
       return kSharingViolation;
     case ENOSPC:

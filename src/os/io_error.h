@@ -22,7 +22,8 @@ std::string ioErrorMessage(int code);
 
 // The code of a failed system call's errno:
 //   ENOENT -> 2; ENOTDIR, ENAMETOOLONG -> 3; EMFILE, ENFILE -> 4;
-//   EACCES, EPERM, EROFS, EISDIR -> 5; EWOULDBLOCK (a lock held elsewhere) -> 32;
+//   EACCES, EPERM, EROFS, EISDIR -> 5; ENXIO (a FIFO without a reader) -> 6;
+//   EWOULDBLOCK (a lock held elsewhere) -> 32;
 //   ENOSPC, EDQUOT, EFBIG (the process's file-size limit) -> 112.
 // Any other errno gives kUnnamedErrnoBase + errno: above every named code, so
 // the message "I/O error 10005" (EIO) cannot pass for a known cause.

@@ -109,7 +109,9 @@ void TextFile::openRead() {
 }
 
 void TextFile::openAppend() {
-  const struct stat status = open(O_RDWR | O_APPEND, LOCK_EX);
+  // Write only: a FIFO that nobody reads then fails the open with ENXIO,
+  // where read-write would make us its reader and the line would vanish.
+  const struct stat status = open(O_WRONLY | O_APPEND, LOCK_EX);
   mode_ = Mode::appending;
   appended_.clear();
   sizeAtOpen_ = status.st_size;
@@ -118,7 +120,8 @@ void TextFile::openAppend() {
 
 struct stat TextFile::open(int accessFlags, int lockOperation) {
   if (mode_ != Mode::closed) release();
-  // Non-blocking, so a FIFO without a writer cannot hang the open.
+  // Non-blocking, so a FIFO without a writer, or without a reader, cannot
+  // hang the open.
   const int fd = ::open(path_.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) throwLastError();
   DescriptorGuard guard(fd);

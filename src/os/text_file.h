@@ -36,8 +36,9 @@ class TextFile {
   // Opens an existing file read only; a directory is access denied (5).
   // Opening a file that is already open closes it first.
   void openRead();
-  // Opens an existing file, never creating one, for reading and writing with
-  // every write at its end; a directory is access denied (5).
+  // Opens an existing file, never creating one, write only with every write
+  // at its end; a directory is access denied (5), a FIFO that nobody has
+  // open for reading is I/O error 6.
   void openAppend();
 
   // The bytes before the next LF, Ctrl-Z or end of file, with every CR among

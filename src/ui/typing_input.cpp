@@ -20,6 +20,20 @@ bool isPasteEntry(const QAction* action) {
   return action->text().endsWith(QLatin1Char('\t') + shortcut);
 }
 
+// Whether after is before with one contiguous range taken out (or nothing at
+// all): a change that removes text and puts none in.
+bool onlyRemoves(const QString& before, const QString& after) {
+  if (after.size() > before.size()) return false;
+  qsizetype head = 0;
+  while (head < after.size() && before[head] == after[head]) ++head;
+  qsizetype tail = 0;
+  while (tail < after.size() - head &&
+         before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
+    ++tail;
+  }
+  return head + tail == after.size();
+}
+
 // Marks the text changes made while it lives as typed.
 class TypingScope {
  public:
@@ -53,6 +67,12 @@ TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767
   setAcceptDrops(false);                          // text dragged in is not typed
+  connect(this, &QLineEdit::textChanged, this, &TypingInput::classifyChange);
+}
+
+void TypingInput::classifyChange(const QString& text) {
+  changeTyped_ = typing_ || onlyRemoves(textBefore_, text);
+  textBefore_ = text;
 }
 
 bool TypingInput::event(QEvent* event) {
@@ -102,6 +122,11 @@ void TypingInput::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
       event->matches(QKeySequence::Paste)) {
     event->accept();
+    return;
+  }
+  // Undo and redo put back text from the box's history, not from the key.
+  if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+    QLineEdit::keyPressEvent(event);
     return;
   }
   const TypingScope typed(typing_);

@@ -28,9 +28,13 @@ class TypingInput : public QLineEdit {
   bool typesTabs() const { return typesTabs_; }
   void setTypesTabs(bool typesTabs) { typesTabs_ = typesTabs; }
 
-  // True while a key or an input method changes the text, so that a
-  // textChanged slot can tell typing from every other change.
-  bool typing() const { return typing_; }
+  // Whether the change being reported is typing, for a textChanged slot
+  // connected after the box was made: text that a key or an input method
+  // inserted, or a change that only takes text away (BackSpace, Delete, Cut,
+  // the menu's Delete, an undo of typing), which can bring in nothing nobody
+  // typed. Undo and redo that put text back are not typing: the text may
+  // come from before the trial.
+  bool typing() const { return changeTyped_; }
 
   // The input event (a key, or a mouse button for a middle-click paste)
   // whose handling makes the change being reported; null for a change
@@ -52,9 +56,14 @@ class TypingInput : public QLineEdit {
  private:
   // Tab and Ctrl+Tab while the box types tabs; whether the key was taken.
   bool takeTab(const QKeyEvent* key);
+  // Judges each change against the text before it; connected first, so it
+  // runs before any other slot of textChanged.
+  void classifyChange(const QString& text);
 
   bool typesTabs_ = false;
-  bool typing_ = false;
+  bool typing_ = false;  // while a key or an input method inserts text
+  bool changeTyped_ = false;
+  QString textBefore_;
   const QInputEvent* changingEvent_ = nullptr;
 };
 

@@ -188,6 +188,14 @@ TEST_F(AwkwardFiles, NeitherCrashNorHangNorSilence) {
        "223 File too large",
        {},
        {}},
+      // Read-write, the open would make us the reader and the line vanish.
+      {"log FIFO that nobody reads",
+       [&] { return fifo("best.txt"); },
+       Step::logAtClose,
+       {},
+       "6 I/O error 6",
+       {},
+       {}},
       {"log FIFO with a full buffer",
        [&] { return fifoFull(); },
        Step::logAtClose,
@@ -248,6 +256,22 @@ TEST_F(AwkwardFiles, NeitherCrashNorHangNorSilence) {
     held_.clear();
     ::unlink(path.c_str());
   }
+}
+
+// A FIFO log with a reader gets the line, whole, and the step ends at once.
+TEST_F(AwkwardFiles, LogFifoWithAReaderGetsTheLine) {
+  const std::string path = fifo("best.txt");
+  const int reader = ::open(path.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  held_.push_back(reader);
+  const std::string outcome = inChild([&] {
+    ::alarm(kHangSeconds);
+    return runStep(Step::logAtClose, path);
+  });
+  EXPECT_EQ(outcome, "ok");
+  char received[128] = {};
+  EXPECT_EQ(::read(reader, received, sizeof received), ssize_t(sizeof kLine - 1 + 2));
+  EXPECT_EQ(std::string(received), std::string(kLine) + "\r\n");
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ TEST(IoError, MessagesOfNamedAndOtherCodes) {
       // The codes a held lock and a full disk give have no name of their own.
       {32, "I/O error 32"},
       {112, "I/O error 112"},
+      {6, "I/O error 6"},  // a FIFO log that nobody reads
       {0, "I/O error 0"},
       {1, "I/O error 1"},
       {kUnnamedErrnoBase + EIO, "I/O error 10005"},
@@ -41,9 +42,9 @@ const struct {
   int err;
   int code;
 } kMappedErrnos[] = {
-    {ENOENT, 2},   {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4}, {ENFILE, 4},
-    {EACCES, 5},   {EPERM, 5},    {EROFS, 5},        {EISDIR, 5}, {EWOULDBLOCK, 32},
-    {ENOSPC, 112}, {EDQUOT, 112}, {EFBIG, 112},
+    {ENOENT, 2},       {ENOTDIR, 3},  {ENAMETOOLONG, 3}, {EMFILE, 4},  {ENFILE, 4},
+    {EACCES, 5},       {EPERM, 5},    {EROFS, 5},        {EISDIR, 5},  {ENXIO, 6},
+    {EWOULDBLOCK, 32}, {ENOSPC, 112}, {EDQUOT, 112},     {EFBIG, 112},
 };
 
 TEST(IoError, CodesOfMappedErrnos) {

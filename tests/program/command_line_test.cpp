@@ -76,12 +76,86 @@ TEST(CommandLine, ArgumentsGnuWay) {
   }
 }
 
+// Qt's own options go to QApplication with their values, wherever they stand
+// before "--"; after it every argument is the program's.
+TEST(CommandLine, QtOptionsAreQtsBeforeTheEndOfOptions) {
+  using Strings = std::vector<std::string>;
+  const struct {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::optional<std::string> sampleFile;
+    Strings qtArguments;
+    bool displayChosen;
+  } cases[] = {
+      {"style, platform and mirroring with a file",
+       {"-style", "fusion", "-platform", "offscreen", "-reverse", "a.txt"},
+       "a.txt",
+       {"-style", "fusion", "-platform", "offscreen", "-reverse"},
+       true},
+      {"after the file", {"a.txt", "-style", "fusion"}, "a.txt", {"-style", "fusion"}, false},
+      {"style with =", {"-style=fusion"}, std::nullopt, {"-style=fusion"}, false},
+      {"the X display", {"-display", ":1"}, std::nullopt, {"-display", ":1"}, true},
+      // The file "-reverse", and a window that is not mirrored.
+      {"after --", {"--", "-reverse"}, "-reverse", {}, false},
+      {"before and after --", {"-reverse", "--", "-style"}, "-style", {"-reverse"}, false},
+      // A value is taken as it is, even one that looks like an option.
+      {"a value with a dash",
+       {"-qwindowtitle", "-x-"},
+       std::nullopt,
+       {"-qwindowtitle", "-x-"},
+       false},
+  };
+  for (const auto& c : cases) {
+    const CommandLine read = readCommandLine(c.arguments);
+    EXPECT_EQ(read.action, Action::run) << c.name << ": " << read.text;
+    EXPECT_EQ(read.sampleFile, c.sampleFile) << c.name;
+    EXPECT_EQ(read.qtArguments, c.qtArguments) << c.name;
+    EXPECT_EQ(read.displayChosen, c.displayChosen) << c.name;
+  }
+}
+
+TEST(CommandLine, QtOptionsAnsweredOrRefused) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::string text;  // empty: not compared
+  } cases[] = {
+      {"help after a Qt option", {"-platform", "offscreen", "--help"}, Action::help, ""},
+      {"version after a Qt option", {"-reverse", "--version"}, Action::version, ""},
+      {"a value missing at the end",
+       {"-style"},
+       Action::usageError,
+       std::string("typetrial: option '-style' requires an argument\n") + kTryHelp},
+      {"-- is never a value",
+       {"-style", "--", "a.txt"},
+       Action::usageError,
+       std::string("typetrial: option '-style' requires an argument\n") + kTryHelp},
+      {"= only where QApplication takes it",
+       {"-platform=offscreen"},
+       Action::usageError,
+       std::string("typetrial: invalid option -- 'p'\n") + kTryHelp},
+      {"Qt's options are single-dash", {"--reverse"}, Action::usageError, ""},
+      {"no option is cut short", {"-rev"}, Action::usageError, ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine read = readCommandLine(c.arguments);
+    EXPECT_EQ(read.action, c.action) << c.name;
+    if (!c.text.empty()) {
+      EXPECT_EQ(read.text, c.text) << c.name;
+    }
+  }
+}
+
 TEST(CommandLine, HelpNamesTheFileAndTheOptions) {
   const std::string help = readCommandLine({"--help"}).text;
   EXPECT_EQ(help.rfind("Usage: typetrial [FILE]\n", 0), 0u) << help;
   EXPECT_NE(help.find("file.txt"), std::string::npos);
   EXPECT_NE(help.find("--help"), std::string::npos);
   EXPECT_NE(help.find("--version"), std::string::npos);
+  for (const char* qtOption : {"-platform NAME", "-style NAME", "-reverse", "-display DISPLAY"}) {
+    EXPECT_NE(help.find(qtOption), std::string::npos) << qtOption;
+  }
   EXPECT_EQ(help.back(), '\n');
 }
 

@@ -1,0 +1,142 @@
+// The built program started as a user starts it, without a display: what it
+// says, how it ends, and that it never aborts.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+constexpr char kNoDisplay[] = "typetrial: cannot connect to a display: ";
+
+struct Outcome {
+  std::string out;
+  std::string err;
+  // The exit status, or 128 + the signal that ended it.
+  int status = -1;
+};
+
+std::string readAll(int fd) {
+  std::string text;
+  char chunk[4096];
+  for (ssize_t n; (n = ::read(fd, chunk, sizeof chunk)) > 0;) text.append(chunk, std::size_t(n));
+  return text;
+}
+
+// Runs the program with arguments, with the environment of the test less
+// the variables that name a display or a platform, plus extra.
+Outcome runProgram(const std::vector<std::string>& arguments,
+                   const std::vector<std::string>& extra) {
+  std::vector<std::string> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view variable(*entry);
+    const std::string_view name = variable.substr(0, variable.find('='));
+    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM") continue;
+    environment.emplace_back(variable);
+  }
+  environment.insert(environment.end(), extra.begin(), extra.end());
+  std::vector<std::string> argv{TYPETRIAL_PROGRAM};
+  argv.insert(argv.end(), arguments.begin(), arguments.end());
+
+  const auto pointers = [](std::vector<std::string>& strings) {
+    std::vector<char*> result;
+    for (std::string& s : strings) result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+  };
+  std::vector<char*> argp = pointers(argv);
+  std::vector<char*> envp = pointers(environment);
+
+  int out[2];
+  int err[2];
+  EXPECT_EQ(::pipe2(out, O_CLOEXEC), 0);
+  EXPECT_EQ(::pipe2(err, O_CLOEXEC), 0);
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  ::posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+  pid_t pid = -1;
+  const int spawned = ::posix_spawn(&pid, argp[0], &actions, nullptr, argp.data(), envp.data());
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(out[1]);
+  ::close(err[1]);
+  Outcome run;
+  EXPECT_EQ(spawned, 0) << std::strerror(spawned);
+  if (spawned == 0) {
+    // Small outputs, far below a pipe's buffer: one after the other is safe.
+    run.out = readAll(out[0]);
+    run.err = readAll(err[0]);
+    int wstatus = 0;
+    ::waitpid(pid, &wstatus, 0);
+    run.status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+  }
+  ::close(out[0]);
+  ::close(err[0]);
+  return run;
+}
+
+bool isOneLine(const std::string& text) {
+  return !text.empty() && text.find('\n') == text.size() - 1;
+}
+
+TEST(ProgramStart, WithoutADisplay) {
+  const Outcome run = runProgram({}, {});
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string(kNoDisplay) + "DISPLAY and WAYLAND_DISPLAY are unset\n");
+  EXPECT_EQ(run.out, "");
+}
+
+// Where Qt itself finds no way to a display it would abort; the program
+// tells Qt's reason on one line and ends with 1.
+TEST(ProgramStart, QtsReasonWhenNoPlatformStarts) {
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    std::string reasonHolds;
+  } cases[] = {
+      {"an X display without a server", {}, {"DISPLAY=:65000"}, ":65000"},
+      {"the option -display", {"-display", ":65001"}, {}, ":65001"},
+      {"a platform forced by the environment", {}, {"QT_QPA_PLATFORM=xcb"}, "display"},
+      {"a platform that does not exist", {"-platform", "bogus"}, {}, "bogus"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = runProgram(c.arguments, c.environment);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(kNoDisplay, 0), 0u) << run.err;
+    EXPECT_TRUE(isOneLine(run.err)) << run.err;
+    EXPECT_NE(run.err.find(c.reasonHolds), std::string::npos) << run.err;
+  }
+}
+
+// --help and --version answer without a display, Qt's options beside them.
+TEST(ProgramStart, HelpAndVersionNeedNoDisplay) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string outStart;
+  } cases[] = {
+      {{"--help"}, "Usage: typetrial [FILE]\n"},
+      {{"--version"}, "typetrial "},
+      {{"-platform", "xcb", "-style", "fusion", "--version"}, "typetrial "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.back());
+    const Outcome run = runProgram(c.arguments, {});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+}  // namespace
