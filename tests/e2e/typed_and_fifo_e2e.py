@@ -116,13 +116,6 @@ class Window:
         wait_until(what + " to go", 10, gone)
 
 
-def expect_untyped_completion_told(app):
-    """Where the trial that undo brought text into reaches the sample. The
-    rules of today halt it without a word; once they tell it in the error
-    box, read that box here and press its OK."""
-    del app
-
-
 def undo_brings_back_no_result(program, wm_close, folder, home):
     # A name Qt would take for its option, were it handed to Qt.
     with open(os.path.join(folder, "-reverse"), "w", encoding="utf-8") as sample:
@@ -137,7 +130,9 @@ def undo_brings_back_no_result(program, wm_close, folder, home):
         window.keys("ctrl+z", shows=WRONG_LINE)    # and the line is back
         window.keys("End", "BackSpace", shows=SAMPLE[:-1])
         window.type(SAMPLE[-1], shows=SAMPLE)      # halted: the text stays
-        expect_untyped_completion_told(app)
+        window.answer("the box of the untyped completion", re.escape(
+            "Text that was not typed came into the input, so this trial is no result; "
+            "empty the input to start again."))
         if cell(window.results, 0, 0) != "":
             raise Failure("the undone line gave the row %r" % cell(window.results, 0, 1))
         window.close(wm_close, re.escape("11 characters in 0 seconds(0 cps)"))

@@ -77,7 +77,7 @@ void TypedChangesTest::init() {
   window_ = std::make_unique<WriteWindow>('.');
   controls_ = std::make_unique<WindowControls>(*window_);
   QVERIFY(controls_->complete());
-  controls_->ticks->setClock(clock_.clock());
+  controls_->clock->setClock(clock_.clock());
   controls_->sample->setText(kSample);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -136,13 +136,14 @@ void TypedChangesTest::textPutBackIsNoResult() {
   QTest::keyClick(input, Qt::Key_End);
   QTest::keyClick(input, Qt::Key_Backspace);
   QTest::keyClick(input, Qt::Key_D);
-  // Halted: no row, the text left in place, the timer off.
+  // Halted and told: no row, the text left in place.
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
   QCOMPARE(input->text(), QString(kSample));
-  QVERIFY(!controls_->ticks->enabled());
-  // A box that tells of the halt, where the rules show one, is in
-  // boxes.shown by now; the closing message comes after it.
+  QCOMPARE(boxes.shown.size(), 1);
+  QCOMPARE(boxes.shown.value(0).text,
+           QStringLiteral("Text that was not typed came into the input, so this trial is no "
+                          "result; empty the input to start again."));
   // The best is untouched, so the log gets no record of the line either.
   boxes.shown.clear();
   QVERIFY(window_->close());
