@@ -1,19 +1,22 @@
 #!/usr/bin/env bash
 # Builds typetrial in Release and measures it on a private Xvfb display:
 # timing accuracy, start-up and footprint beside a minimal Qt program and
-# klavaro, large samples, and the number forms. Prints Markdown tables on
+# klavaro, large samples, the program beside a bare Qt window (the floor) in
+# one run, and the number forms. Prints Markdown tables on
 # stdout, progress on stderr. See BENCHMARKS.md for what each figure means.
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
-#                    [--parts accuracy,footprint,large,numbers]
+#                    [--parts accuracy,footprint,large,floor,numbers]
+#                    [--floor-keys N]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
 # default), so a run can be split with --parts, --loads and --long-trials.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,numbers
+trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,floor,numbers
+floor_keys=600
 while [ $# -gt 0 ]; do
   case $1 in
     --trials) trials=$2 ;;
@@ -22,6 +25,7 @@ while [ $# -gt 0 ]; do
     --long) long=$2 ;;
     --loads) loads=$2 ;;
     --parts) parts=$2 ;;
+    --floor-keys) floor_keys=$2 ;;
     *) echo "bench: unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -42,10 +46,13 @@ fi
 build=build/bench
 # Warnings never stop a measuring run; CI holds the build to -Werror.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver typetrial_number_text_bench >/dev/null
+cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver \
+  typetrial_number_text_bench typetrial_startup_trace typetrial_no_caret_blink >/dev/null
 program=$PWD/$build/src/typetrial
 minimal=$PWD/$build/bench/typetrial_minimal_qt
 driver=$PWD/$build/bench/typetrial_typing_driver
+tracer=$PWD/$build/bench/typetrial_startup_trace
+no_blink=$PWD/$build/bench/libtypetrial_no_caret_blink.so
 
 work=$(mktemp -d)
 spinners=()
@@ -179,6 +186,84 @@ if wanted large; then
   b1=$(per_byte "$one" 1000000) b10=$(per_byte "$ten" 10000000) b100=$(per_byte "$hundred" 100000000)
   echo "- memory per sample byte beyond the 2 kB run (peak RSS), at most 3: 1 MB $b1, 10 MB $b10," \
     "100 MB $b100, $(verdict "$b1 <= 3 && $b10 <= 3 && $b100 <= 3")"
+  echo
+fi
+
+if wanted floor; then
+  # Every figure here is the program's beside the floor's from the same run,
+  # their turns alternating, so the ratios hold on a machine shared with others.
+  pair=(-- Write "$program" -- "Minimal Qt" "$minimal")
+  sample "$work/s100" 100
+  sample "$work/s10m" 10000000
+  load_name() { echo "$1$([ "$1" = idle ] || echo ", $(spinners_for "$1") spinners")"; }
+
+  echo "### Key -> paint beside the floor ($floor_keys keys each after 50 of warm-up, turns of 50, alternating)"
+  echo
+  echo "| sample | machine | program median / p95 / p99 (ms) | floor median / p95 / p99 (ms) | ratio median / p95 / p99 | CPU per key, program / floor (ms) | CPU beyond the floor (ms) | targets: median <= 1.05 x, CPU <= floor + 0.03 ms |"
+  echo "|---|---|---|---|---|---|---|---|"
+  for s in s100 s10m; do
+    for load in ${loads//,/ }; do
+      say "floor: key -> paint, $s, $load"
+      spin "$(spinners_for "$load")"
+      out=$(in_dir "$work/$s" "$driver" pair-keys "$floor_keys" 50 50 "${pair[@]}")
+      stop_spinners
+      echo "| $([ $s = s100 ] && echo "100 characters" || echo "10 MB") | $(load_name "$load") |" \
+        "$(field program_median_ms "$out") / $(field program_p95_ms "$out") / $(field program_p99_ms "$out") |" \
+        "$(field floor_median_ms "$out") / $(field floor_p95_ms "$out") / $(field floor_p99_ms "$out") |" \
+        "$(field median_ratio "$out") / $(field p95_ratio "$out") / $(field p99_ratio "$out") |" \
+        "$(field program_cpu_per_key_ms "$out") / $(field floor_cpu_per_key_ms "$out") |" \
+        "$(field cpu_per_key_extra_ms "$out") |" \
+        "$(verdict "$(field median_ratio "$out") <= 1.05") / $(verdict "$(field cpu_per_key_extra_ms "$out") <= 0.03") |"
+    done
+  done
+  echo
+
+  echo "### Start-up and peak memory beside the floor (median of 10 starts each, alternating; 100-character sample)"
+  echo
+  echo "| machine | to the map, program / floor (ms) | to the first paint, program / floor (ms) | first paint, worst (ms) | peak RSS, program / floor (MiB) | ratio: map / first paint / peak RSS | targets: first paint <= 1.10 x, peak RSS <= 1.10 x |"
+  echo "|---|---|---|---|---|---|---|"
+  mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+  for load in ${loads//,/ }; do
+    say "floor: start-up, $load"
+    spin "$(spinners_for "$load")"
+    out=$(in_dir "$work/s100" "$driver" pair-startup 10 "${pair[@]}")
+    stop_spinners
+    echo "| $(load_name "$load") | $(field program_map_median_ms "$out") / $(field floor_map_median_ms "$out") |" \
+      "$(field program_paint_median_ms "$out") / $(field floor_paint_median_ms "$out") |" \
+      "$(field program_paint_worst_ms "$out") / $(field floor_paint_worst_ms "$out") |" \
+      "$(mib "$(field program_peak_rss_kb "$out")") / $(mib "$(field floor_peak_rss_kb "$out")") |" \
+      "$(field map_ratio "$out") / $(field paint_ratio "$out") / $(field peak_rss_ratio "$out") |" \
+      "$(verdict "$(field paint_ratio "$out") <= 1.10") / $(verdict "$(field peak_rss_ratio "$out") <= 1.10") |"
+  done
+  echo
+
+  say "floor: start-up steps"
+  echo "### Start-up step by step (bench/startup_trace.cpp, median of 10 starts each, idle; ms from exec)"
+  echo
+  echo '```'
+  in_dir "$work/s100" "$tracer" 10
+  echo '```'
+  echo
+
+  echo "### Idle wake-ups beside the floor (10 s with the focus and no input, after 2 s of quiet; median of 2 rounds)"
+  echo
+  echo "| caret | wake-ups per second, program / floor | times on a CPU per second, program / floor | CPU, program / floor (ms per s) | target: 0 beyond the caret's |"
+  echo "|---|---|---|---|---|"
+  for blink in on off; do
+    say "floor: idle wake-ups, caret blinking $blink"
+    if [ $blink = on ]; then
+      out=$(in_dir "$work/s100" "$driver" pair-idle 10 2 "${pair[@]}")
+    else
+      out=$(in_dir "$work/s100" env LD_PRELOAD="$no_blink" "$driver" pair-idle 10 2 "${pair[@]}")
+    fi
+    w=$(field program_wakeups_per_s "$out") wf=$(field floor_wakeups_per_s "$out")
+    echo "| $([ $blink = on ] && echo "blinking (Qt's default)" || echo "steady (LD_PRELOAD no_caret_blink)") |" \
+      "$w / $wf | $(field program_runs_per_s "$out") / $(field floor_runs_per_s "$out") |" \
+      "$(field program_cpu_ms_per_s "$out") / $(field floor_cpu_ms_per_s "$out") |" \
+      "$(if [ $blink = off ]; then verdict "$w == 0"; else verdict "$w <= $wf"; fi) |"
+  done
+  echo
+  echo "Load while this part ran (/proc/loadavg): $(cut -d' ' -f1-3 /proc/loadavg)"
   echo
 fi
 
