@@ -11,7 +11,7 @@
 //
 //   typing_driver pair-keys    COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...
 //   typing_driver pair-startup RUNS              -- TITLE PROGRAM... -- TITLE FLOOR...
-//   typing_driver pair-idle    SECONDS ROUNDS    -- TITLE PROGRAM... -- TITLE FLOOR...
+//   typing_driver pair-idle    SECONDS ROUNDS [TYPED] -- TITLE PROGRAM... -- TITLE FLOOR...
 //
 // The program runs in the current directory; the keys typed are the first
 // line of ./file.txt (lower-case letters, digits and spaces). A sample too
@@ -689,11 +689,15 @@ void pairStartup(int runs, const std::vector<Program>& programs) {
 }
 
 // Wake-ups while idle: each program in turn, started, given the focus,
-// left 2 s to settle, then watched for `seconds` with no input; per second,
+// sent the first `typed` keys of the sample (1 starts a trial that is then
+// left waiting), left 2 s to settle, then watched for `seconds` with no
+// input; per second,
 // the voluntary context switches and the times on a CPU of all its threads
 // (each thread's share on stderr). The median over the rounds.
-void pairIdle(double seconds, int rounds, const std::vector<Program>& programs) {
+void pairIdle(double seconds, int rounds, int typed, const std::vector<Program>& programs) {
   X x;
+  const std::vector<KeyCode> keys =
+      typingKeys(x, readFirstLine("file.txt"), static_cast<std::size_t>(typed));
   std::vector<std::vector<double>> wakeups(programs.size()), runs(programs.size()),
       cpu(programs.size());
   for (int round = 0; round < rounds; ++round) {
@@ -702,6 +706,11 @@ void pairIdle(double seconds, int rounds, const std::vector<Program>& programs) 
       Child child(programs[p].argv);
       const Window window = x.waitForWindow(programs[p].title, kWindowTimeout);
       x.giveFocus(window);
+      sleepUntil(now() + kSettle);
+      for (const KeyCode key : keys) {
+        x.tap(key);
+        sleepUntil(now() + 0.05);
+      }
       sleepUntil(now() + 2.0);
       const auto before = child.threads();
       const double cpu0 = child.cpuSeconds();
@@ -726,7 +735,7 @@ void pairIdle(double seconds, int rounds, const std::vector<Program>& programs) 
       child.stop();
     }
   }
-  std::printf("seconds %.0f rounds %d", seconds, rounds);
+  std::printf("seconds %.0f rounds %d typed %d", seconds, rounds, typed);
   for (std::size_t p = 0; p < programs.size(); ++p) {
     const char* l = programs[p].label.c_str();
     std::printf(" %s_wakeups_per_s %.2f %s_runs_per_s %.2f %s_cpu_ms_per_s %.3f", l,
@@ -757,8 +766,9 @@ int pairMain(int argc, char** argv) {
              programs);
   } else if (mode == "pair-startup" && own.size() == 1) {
     pairStartup(std::atoi(own[0].c_str()), programs);
-  } else if (mode == "pair-idle" && own.size() == 2) {
-    pairIdle(std::atof(own[0].c_str()), std::atoi(own[1].c_str()), programs);
+  } else if (mode == "pair-idle" && (own.size() == 2 || own.size() == 3)) {
+    pairIdle(std::atof(own[0].c_str()), std::atoi(own[1].c_str()),
+             own.size() == 3 ? std::atoi(own[2].c_str()) : 0, programs);
   } else {
     fail("unknown mode or wrong number of arguments: " + mode);
   }
@@ -777,14 +787,15 @@ int main(int argc, char** argv) {
   const auto dashes = std::find(argv, argv + argc, std::string("--"));
   const int ownArgs = static_cast<int>(dashes - argv);
   if (ownArgs < 4 || dashes + 1 >= argv + argc) {
-    std::fprintf(stderr,
-                 "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
-                 "       %s keystrokes TITLE COUNT [WARMUP] -- PROGRAM [ARGS...]\n"
-                 "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n"
-                 "       %s pair-keys COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...\n"
-                 "       %s pair-startup RUNS -- TITLE PROGRAM... -- TITLE FLOOR...\n"
-                 "       %s pair-idle SECONDS ROUNDS -- TITLE PROGRAM... -- TITLE FLOOR...\n",
-                 argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
+        "       %s keystrokes TITLE COUNT [WARMUP] -- PROGRAM [ARGS...]\n"
+        "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n"
+        "       %s pair-keys COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...\n"
+        "       %s pair-startup RUNS -- TITLE PROGRAM... -- TITLE FLOOR...\n"
+        "       %s pair-idle SECONDS ROUNDS [TYPED] -- TITLE PROGRAM... -- TITLE FLOOR...\n",
+        argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   const std::string mode = argv[1], title = argv[2];

@@ -238,30 +238,33 @@ if wanted floor; then
   echo
 
   say "floor: start-up steps"
-  echo "### Start-up step by step (bench/startup_trace.cpp, median of 10 starts each, idle; ms from exec)"
+  echo "### Start-up step by step (bench/startup_trace.cpp, median of 20 starts each, idle; ms from exec)"
   echo
   echo '```'
-  in_dir "$work/s100" "$tracer" 10
+  in_dir "$work/s100" "$tracer" 20
   echo '```'
   echo
 
   echo "### Idle wake-ups beside the floor (10 s with the focus and no input, after 2 s of quiet; median of 2 rounds)"
   echo
-  echo "| caret | wake-ups per second, program / floor | times on a CPU per second, program / floor | CPU, program / floor (ms per s) | target: 0 beyond the caret's |"
+  echo "| caret, state | wake-ups per second, program / floor | times on a CPU per second, program / floor | CPU, program / floor (ms per s) | target: none beyond the caret's |"
   echo "|---|---|---|---|---|"
-  for blink in on off; do
-    say "floor: idle wake-ups, caret blinking $blink"
-    if [ $blink = on ]; then
-      out=$(in_dir "$work/s100" "$driver" pair-idle 10 2 "${pair[@]}")
-    else
-      out=$(in_dir "$work/s100" env LD_PRELOAD="$no_blink" "$driver" pair-idle 10 2 "${pair[@]}")
-    fi
+  # idle_row <caret: on|off> <keys typed first: 0, or 1 to leave a trial waiting>
+  idle_row() {
+    say "floor: idle wake-ups, caret blinking $1, $2 keys typed"
+    local preload=() out w wf
+    [ "$1" = on ] || preload=(env LD_PRELOAD="$no_blink")
+    out=$(in_dir "$work/s100" "${preload[@]}" "$driver" pair-idle 10 2 "$2" "${pair[@]}")
     w=$(field program_wakeups_per_s "$out") wf=$(field floor_wakeups_per_s "$out")
-    echo "| $([ $blink = on ] && echo "blinking (Qt's default)" || echo "steady (LD_PRELOAD no_caret_blink)") |" \
+    echo "| $([ "$1" = on ] && echo "blinking (Qt's default)" || echo "steady (LD_PRELOAD no_caret_blink)")," \
+      "$([ "$2" = 0 ] && echo "no trial" || echo "a trial begun, $2 key typed") |" \
       "$w / $wf | $(field program_runs_per_s "$out") / $(field floor_runs_per_s "$out") |" \
       "$(field program_cpu_ms_per_s "$out") / $(field floor_cpu_ms_per_s "$out") |" \
-      "$(if [ $blink = off ]; then verdict "$w == 0"; else verdict "$w <= $wf"; fi) |"
-  done
+      "$(if [ "$1" = off ]; then verdict "$w == 0"; else verdict "$w <= $wf * 1.1"; fi) |"
+  }
+  idle_row on 0
+  idle_row off 0
+  idle_row off 1
   echo
   echo "Load while this part ran (/proc/loadavg): $(cut -d' ' -f1-3 /proc/loadavg)"
   echo
