@@ -4,9 +4,10 @@
 //   typetrial_startup_trace RUNS
 //
 // runs itself RUNS times as each of the two, alternating, in the current
-// directory (the program reads ./file.txt), and prints the median of each
-// step, in ms from just before exec, as "name ms" pairs on one line per
-// window. A child quits as soon as its first frame has been flushed.
+// directory (the program reads ./file.txt), and prints for each step the
+// median of its end, in ms from just before exec, and the median of its own
+// length, "name ms +ms", on one line per window. A child quits as soon as its
+// first frame has been flushed.
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -171,23 +172,26 @@ int main(int argc, char** argv) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 10;
   const char* kinds[] = {"program", "floor"};
   std::map<std::string, std::vector<std::string>> order;
-  std::map<std::string, std::map<std::string, std::vector<double>>> steps;
+  std::map<std::string, std::map<std::string, std::vector<double>>> steps, lengths;
   for (int run = 0; run < runs; ++run) {
     for (int k = 0; k < 2; ++k) {
       const char* kind = kinds[run % 2 ? 1 - k : k];
       std::istringstream in(runChild(argv[0], kind));
       std::string step;
-      double ms = 0;
+      double ms = 0, last = 0;
       while (in >> step >> ms) {
         if (steps[kind][step].empty()) order[kind].push_back(step);
         steps[kind][step].push_back(ms);
+        lengths[kind][step].push_back(ms - last);
+        last = ms;
       }
     }
   }
   for (const char* kind : kinds) {
     std::printf("%s", kind);
     for (const auto& step : order[kind])
-      std::printf(" %s %.2f", step.c_str(), median(steps[kind][step]));
+      std::printf(" %s %.2f +%.2f", step.c_str(), median(steps[kind][step]),
+                  median(lengths[kind][step]));
     std::printf("\n");
   }
   return 0;

@@ -17,8 +17,9 @@
 // line of ./file.txt (lower-case letters, digits and spaces). A sample too
 // short for the keys asked for is typed up to its last character but one and
 // erased with BackSpace, again and again, so that no trial completes.
-// keystrokes runs $TYPING_DRIVER_HOOK with "on" after the warm-up keys and
-// with "off" after the last one (callgrind_control, to count only the keys).
+// keystrokes runs $TYPING_DRIVER_HOOK with "on" and the program's process id
+// after the warm-up keys, and with "off" and the id after the last one
+// (callgrind_control, to count only the keys).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -395,11 +396,13 @@ double percentile(std::vector<double> v, double p) {
   return v[std::max<std::size_t>(rank, 1) - 1];
 }
 
-// Runs a command given by the environment, if any, with one word after it.
-void hook(const char* word) {
+// Runs a command given by the environment, if any, with a word and the
+// program's process id after it.
+void hook(const char* word, pid_t pid) {
   const char* command = std::getenv("TYPING_DRIVER_HOOK");
   if (!command || !*command) return;
-  const std::string line = std::string(command) + " " + word + " >/dev/null 2>&1";
+  const std::string line =
+      std::string(command) + " " + word + " " + std::to_string(pid) + " >/dev/null 2>&1";
   if (std::system(line.c_str()) != 0) fail("hook failed: " + line);
 }
 
@@ -524,7 +527,7 @@ void keystrokes(const std::string& title, int count, int warmup, char** argv) {
   double cpu0 = child.cpuSeconds();
   for (int i = 0; i < warmup + count; ++i) {
     if (i == warmup) {
-      hook("on");
+      hook("on", child.pid());
       cpu0 = child.cpuSeconds();
     }
     x.forgetPaint();
@@ -535,7 +538,7 @@ void keystrokes(const std::string& title, int count, int warmup, char** argv) {
     sleepUntil(now() + 0.002);
   }
   const double cpuPerKey = (child.cpuSeconds() - cpu0) / count;
-  hook("off");
+  hook("off", child.pid());
   std::printf("keys %d median_ms %.3f worst_ms %.3f cpu_per_key_ms %.3f peak_rss_kb %ld\n", count,
               median(latencies) * 1e3, worst(latencies) * 1e3, cpuPerKey * 1e3,
               child.status("VmHWM"));

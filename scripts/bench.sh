@@ -7,7 +7,7 @@
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
-#                    [--parts accuracy,footprint,large,floor,numbers]
+#                    [--parts accuracy,footprint,large,floor,instructions,numbers]
 #                    [--floor-keys N]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
@@ -15,7 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,floor,numbers
+trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,floor,instructions,numbers
 floor_keys=600
 while [ $# -gt 0 ]; do
   case $1 in
@@ -267,6 +267,78 @@ if wanted floor; then
   idle_row off 1
   echo
   echo "Load while this part ran (/proc/loadavg): $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo
+fi
+
+if wanted instructions; then
+  # Instruction counts (callgrind) do not move with the machine's load, so
+  # they show where the time goes on any machine.
+  sample "$work/s100" 100
+  sample "$work/s10m" 10000000
+  # incl <callgrind file> <function>: its inclusive count, in millions.
+  incl() {
+    callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+      awk -v f="$2" 'index($0, f) { gsub(",", "", $1); printf "%.2f", $1 / 1e6; found = 1; exit }
+        END { if (!found) printf "0" }'
+  }
+  total() { awk '/^totals:/ { printf "%.2f", $2 / 1e6 }' "$1"; }
+
+  say "instructions: start-up"
+  for k in program floor; do
+    (cd "$work/s100" && HOME=$PWD valgrind --tool=callgrind --callgrind-out-file="$work/start.$k" \
+      "$tracer" --child $k >/dev/null 2>&1)
+  done
+  echo "### Start-up in instructions (callgrind, one start each from exec to the first flushed frame, millions)"
+  echo
+  echo "| | program | floor |"
+  echo "|---|---|---|"
+  echo "| whole process | $(callgrind_annotate "$work/start.program" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }') |" \
+    "$(callgrind_annotate "$work/start.floor" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }') |"
+  for f in "???:main " "QApplication::QApplication(" "WriteWindow::WriteWindow(" "QLineEdit::QLineEdit(QWidget" \
+    "QFontconfigDatabase::populateFontDatabase(" "QFontDatabasePrivate::findFont(" \
+    "QFontconfigDatabase::fallbacksForFamily(" "ui::LayoutScale::forWindowFont(" "ui::SampleLabel::relayOut(" \
+    "ui::ResultsList::ResultsList(" "ui::ResultsList::updateGeometries(" \
+    "QCoreApplication::exec(" "QFontEngineFT::loadGlyph(" "WriteWindow::loadSample(" \
+    "ui::installAccessibleInterfaces("; do
+    echo "| \`${f%(}\` | $(incl "$work/start.program" "$f") | $(incl "$work/start.floor" "$f") |"
+  done
+  echo
+
+  # The hook counts only the keys after the warm-up: zeroed and switched on
+  # before them, switched off and dumped after them.
+  cat >"$work/count_keys" <<'HOOK'
+#!/bin/sh
+if [ "$1" = on ]; then callgrind_control -z "$2" && callgrind_control -i on "$2"
+else callgrind_control -i off "$2" && callgrind_control -d "$2"; fi
+HOOK
+  chmod +x "$work/count_keys"
+  echo "### Per keystroke in instructions (callgrind, 100 keys after 20 of warm-up, thousands per key)"
+  echo
+  echo "| function | floor, 100 characters | program, 100 characters | floor, 10 MB | program, 10 MB |"
+  echo "|---|---|---|---|---|"
+  for s in s100 s10m; do
+    for k in program floor; do
+      say "instructions: keystrokes, $s, $k"
+      if [ $k = program ]; then t=Write p=$program; else t="Minimal Qt" p=$minimal; fi
+      rm -f "$work/key.$s.$k"*
+      in_dir "$work/$s" env TYPING_DRIVER_HOOK="$work/count_keys" "$driver" keystrokes "$t" 100 20 -- \
+        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/key.$s.$k" "$p" \
+        >/dev/null 2>&1
+    done
+  done
+  per_key() { awk -v m="$(incl "$1" "$2")" 'BEGIN { printf "%.0f", m * 1e3 / 100 }'; }
+  echo "| all of it | $(awk -v t="$(total "$work/key.s100.floor.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
+    "$(awk -v t="$(total "$work/key.s100.program.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
+    "$(awk -v t="$(total "$work/key.s10m.floor.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
+    "$(awk -v t="$(total "$work/key.s10m.program.1")" 'BEGIN { printf "%.0f", t * 10 }') |"
+  for f in "QWidgetRepaintManager::paintAndFlush(" "QLineEdit::paintEvent(" "QFusionStyle::drawPrimitive(" \
+    "QLineEdit::keyPressEvent(" "WriteWindow::onInputChanged(" "ui::SampleLabel::setTyped(" \
+    "ui::SampleLabel::paintEvent(" "QFrame::paintEvent(" "QTextLayout::draw(" "ui::SampleLabel::layOut(" \
+    "QTextEngine::shapeText(" "QString::toUtf8_helper(" "QString::fromUtf8(" "trial::applyInputChange(" \
+    "QAccessible::updateAccessibility("; do
+    echo "| \`${f%(}\` | $(per_key "$work/key.s100.floor.1" "$f") | $(per_key "$work/key.s100.program.1" "$f") |" \
+      "$(per_key "$work/key.s10m.floor.1" "$f") | $(per_key "$work/key.s10m.program.1" "$f") |"
+  done
   echo
 fi
 

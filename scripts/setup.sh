@@ -23,6 +23,8 @@ test_packages=(
   libgtest-dev libbenchmark-dev
   # benchmark driver: typing through XTest, watching paints
   libx11-dev libxtst-dev libxdamage-dev
+  # benchmarks: instruction counts of the start-up and of each keystroke
+  valgrind
   # tests: a real X server, typing into it
   xvfb xdotool x11-utils
   # tests: a headless Wayland compositor, typing into it and screenshots of it
