@@ -3,15 +3,27 @@
 // prints one line of figures on stdout; progress goes to stderr.
 //
 //   typing_driver accuracy   TITLE TRIALS SECONDS -- PROGRAM [ARGS...]
-//   typing_driver keystrokes TITLE COUNT [BOX]    -- PROGRAM [ARGS...]
+//   typing_driver keystrokes TITLE COUNT [WARMUP [BOX]] -- PROGRAM [ARGS...]
 //   typing_driver footprint  TITLE RUNS IDLE_SEC  -- PROGRAM [ARGS...]
+//
+// and, for a program beside a reference program (the floor) in one run,
+// their turns alternating so that a change of load meets both alike:
+//
+//   typing_driver pair-keys    COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...
+//   typing_driver pair-startup RUNS              -- TITLE PROGRAM... -- TITLE FLOOR...
+//   typing_driver pair-idle    SECONDS ROUNDS [TYPED] -- TITLE PROGRAM... -- TITLE FLOOR...
 //
 // The program runs in the current directory; the keys typed are the first
 // line of ./file.txt (lower-case letters, digits and spaces), or of
 // ./keys.txt where that is there: a sample of characters that no key types
-// is then typed into with those. A message box the program opens before its
-// window (the start note of such a sample) is accepted with Return first
-// when BOX names its title: keystrokes TITLE COUNT BOX.
+// is then typed into with those. A sample too short for the keys asked for
+// is typed up to its last character but one and erased with BackSpace, again
+// and again, so that no trial completes. A message box the program opens
+// before its window (the start note of such a sample) is accepted with
+// Return first when BOX names its title. keystrokes runs $TYPING_DRIVER_HOOK
+// with "on" and the program's process id after the warm-up keys, and with
+// "off" and the id after the last one (callgrind_control, to count only the
+// keys).
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -30,6 +42,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -128,6 +142,31 @@ class Child {
     return sum;
   }
 
+  // Each thread's name, its voluntary context switches (each one a sleep
+  // ended) and the times it was put on a CPU (schedstat's third field).
+  struct Thread {
+    std::string tid;
+    std::string name;
+    long wakeups = 0;
+    long runs = 0;
+  };
+  std::vector<Thread> threads() const {
+    std::vector<Thread> all;
+    for (const auto& task : tasks()) {
+      Thread t;
+      t.tid = std::filesystem::path(task).filename().string();
+      std::getline(std::ifstream(task + "/comm"), t.name);
+      t.wakeups = field(task + "/status", "voluntary_ctxt_switches");
+      std::ifstream in(task + "/schedstat");
+      double ns = 0, waited = 0;
+      in >> ns >> waited >> t.runs;
+      all.push_back(t);
+    }
+    return all;
+  }
+
+  pid_t pid() const { return pid_; }
+
   // CPU time of all threads in seconds, from the scheduler's nanosecond count.
   double cpuSeconds() const {
     double sum = 0;
@@ -195,7 +234,16 @@ class X {
     XSync(dpy_, False);
   }
 
-  void watchPaint(Window w) { damage_ = XDamageCreate(dpy_, w, XDamageReportNonEmpty); }
+  void watchPaint(Window w) {
+    if (!damages_.count(w)) damages_[w] = XDamageCreate(dpy_, w, XDamageReportNonEmpty);
+  }
+  void forgetWindows() { damages_.clear(); }  // destroyed with their windows
+
+  // Moves a top-level window; with no window manager it goes where it is put.
+  void place(Window w, int x, int y) {
+    XMoveWindow(dpy_, w, x, y);
+    XSync(dpy_, False);
+  }
 
   // Keeps a copy of the key presses the window gets, for their server time
   // stamps: the moments the program is asked to time the keys by.
@@ -213,16 +261,44 @@ class X {
 
   // Forgets every paint so far: the next damage event is caused by what follows.
   void forgetPaint() {
-    XDamageSubtract(dpy_, damage_, None, None);
+    for (const auto& [window, damage] : damages_) XDamageSubtract(dpy_, damage, None, None);
     XSync(dpy_, True);
   }
 
-  // The time the next paint was seen, or 0 if none came before deadline.
-  double waitForPaint(double deadline) {
+  // The time the next paint (of window w, if given) was seen, or 0 if none
+  // came before deadline.
+  double waitForPaint(double deadline, Window w = 0) {
     XEvent ev;
     while (nextEvent(ev, deadline))
-      if (ev.type == damageEvent_ + XDamageNotify) return now();
+      if (ev.type == damageEvent_ + XDamageNotify &&
+          (!w || reinterpret_cast<XDamageNotifyEvent&>(ev).drawable == w))
+        return now();
     return 0;
+  }
+
+  // Start-up of a program just started: the times its window with the given
+  // title was mapped and first drawn. Every new top-level window is watched
+  // from its creation, before Qt can draw it.
+  std::pair<double, double> waitForFirstPaint(const std::string& title, double timeout,
+                                              Window* window) {
+    const double deadline = now() + timeout;
+    double mapped = 0;
+    Window target = 0;
+    XEvent ev;
+    while (nextEvent(ev, deadline)) {
+      if (ev.type == CreateNotify) {
+        watchPaint(ev.xcreatewindow.window);
+      } else if (ev.type == MapNotify && !target && name(ev.xmap.window) == title) {
+        mapped = now();
+        target = ev.xmap.window;
+      } else if (target && ev.type == damageEvent_ + XDamageNotify &&
+                 reinterpret_cast<XDamageNotifyEvent&>(ev).drawable == target) {
+        *window = target;
+        return {mapped, now()};
+      }
+    }
+    fail("no window \"" + title + "\" appeared and was drawn");
+    return {};
   }
 
   KeyCode key(const std::string& keysym) {
@@ -288,7 +364,7 @@ class X {
   }
 
   Display* dpy_;
-  Damage damage_ = 0;
+  std::map<Window, Damage> damages_;
   int damageEvent_ = 0;
   std::vector<Time> keyStamps_;
 };
@@ -298,6 +374,40 @@ std::vector<KeyCode> keysOf(X& x, const std::string& text) {
   std::vector<KeyCode> keys;
   for (char c : text) keys.push_back(x.key(c == ' ' ? "space" : std::string(1, c)));
   return keys;
+}
+
+// count keys that type the sample from its start and never complete it: the
+// sample itself when it is longer, else its start up to the last character
+// but one, erased again with BackSpace, as often as needed.
+std::vector<KeyCode> typingKeys(X& x, const std::string& sample, std::size_t count) {
+  if (sample.size() > count) return keysOf(x, sample.substr(0, count));
+  if (sample.size() < 2) fail("the sample needs at least two characters");
+  const std::vector<KeyCode> typed = keysOf(x, sample.substr(0, sample.size() - 1));
+  const KeyCode erase = x.key("BackSpace");
+  std::vector<KeyCode> keys;
+  while (keys.size() < count) {
+    keys.insert(keys.end(), typed.begin(), typed.end());
+    keys.insert(keys.end(), typed.size(), erase);
+  }
+  keys.resize(count);
+  return keys;
+}
+
+// Nearest-rank percentile, p in (0, 100].
+double percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  const auto rank = static_cast<std::size_t>(std::ceil(p / 100 * static_cast<double>(v.size())));
+  return v[std::max<std::size_t>(rank, 1) - 1];
+}
+
+// Runs a command given by the environment, if any, with a word and the
+// program's process id after it.
+void hook(const char* word, pid_t pid) {
+  const char* command = std::getenv("TYPING_DRIVER_HOOK");
+  if (!command || !*command) return;
+  const std::string line =
+      std::string(command) + " " + word + " " + std::to_string(pid) + " >/dev/null 2>&1";
+  if (std::system(line.c_str()) != 0) fail("hook failed: " + line);
 }
 
 // --- the three measurements ---------------------------------------------------
@@ -338,6 +448,7 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     Child child(argv);
     const Window window = x.waitForWindow(title, kWindowTimeout);
     x.giveFocus(window);
+    x.forgetWindows();
     x.watchPaint(window);
     x.watchKeys(window);
     sleepUntil(now() + kSettle);
@@ -364,9 +475,11 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     // far each stamp lies after the send as the driver saw it.
     const auto stampLag = [](Time stamp, double sent) {
       const auto sentMs = static_cast<std::uint32_t>(static_cast<std::uint64_t>(sent * 1e3));
-      return static_cast<double>(static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp) - sentMs));
+      return static_cast<double>(
+          static_cast<std::int32_t>(static_cast<std::uint32_t>(stamp) - sentMs));
     };
-    const double firstLag = stampLag(stamps.front(), first), lastLag = stampLag(stamps.back(), last);
+    const double firstLag = stampLag(stamps.front(), first),
+                 lastLag = stampLag(stamps.back(), last);
 
     // Return accepts the closing message box.
     x.askToClose(window);
@@ -382,11 +495,12 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
     stampErrors.push_back(reported - stamped);
     delays.push_back(std::max(firstDelay, lastDelay));
     firstDelays.push_back(firstDelay);
-    std::fprintf(stderr,
-                 "trial %d: real %.4f s, stamped %.3f s, error %+.2f ms (%+.2f ms to the stamps), "
-                 "key delivery %.2f/%.2f ms, sending %.2f/%.2f ms, stamp after send %+.0f/%+.0f ms\n",
-                 trial, real, stamped, error * 1e3, (reported - stamped) * 1e3, firstDelay * 1e3,
-                 lastDelay * 1e3, firstSend * 1e3, lastSend * 1e3, firstLag, lastLag);
+    std::fprintf(
+        stderr,
+        "trial %d: real %.4f s, stamped %.3f s, error %+.2f ms (%+.2f ms to the stamps), "
+        "key delivery %.2f/%.2f ms, sending %.2f/%.2f ms, stamp after send %+.0f/%+.0f ms\n",
+        trial, real, stamped, error * 1e3, (reported - stamped) * 1e3, firstDelay * 1e3,
+        lastDelay * 1e3, firstSend * 1e3, lastSend * 1e3, firstLag, lastLag);
   }
   const auto [least, most] = std::minmax_element(errors.begin(), errors.end());
   const auto [leastStamp, mostStamp] = std::minmax_element(stampErrors.begin(), stampErrors.end());
@@ -403,11 +517,12 @@ void accuracy(const std::string& title, int trials, double seconds, char** argv)
 // Each key is sent only after the previous one has been drawn and the window
 // has been quiet for a moment, so every figure is one key's own cost: from
 // the send until the first paint that follows it.
-void keystrokes(const std::string& title, int count, const std::string& box, char** argv) {
+void keystrokes(const std::string& title, int count, int warmup, const std::string& box,
+                char** argv) {
   X x;
   const bool ownKeys = std::ifstream("keys.txt").good();
-  const std::vector<KeyCode> keys = keysOf(x, readFirstLine(ownKeys ? "keys.txt" : "file.txt"));
-  if (keys.size() < static_cast<std::size_t>(count) + 1) fail("the sample is too short");
+  const std::vector<KeyCode> keys = typingKeys(x, readFirstLine(ownKeys ? "keys.txt" : "file.txt"),
+                                               static_cast<std::size_t>(warmup + count));
   Child child(argv);
   if (!box.empty()) {
     x.giveFocus(x.waitForWindow(box, kWindowTimeout));
@@ -419,16 +534,21 @@ void keystrokes(const std::string& title, int count, const std::string& box, cha
   sleepUntil(now() + kSettle);
 
   std::vector<double> latencies;
-  const double cpu0 = child.cpuSeconds();
-  for (int i = 0; i < count; ++i) {
+  double cpu0 = child.cpuSeconds();
+  for (int i = 0; i < warmup + count; ++i) {
+    if (i == warmup) {
+      hook("on", child.pid());
+      cpu0 = child.cpuSeconds();
+    }
     x.forgetPaint();
     const double sent = x.tap(keys[static_cast<std::size_t>(i)]);
     const double painted = x.waitForPaint(sent + kPaintTimeout);
     if (!painted) fail("no paint within 10 s of key " + std::to_string(i + 1) + ": frozen");
-    latencies.push_back(painted - sent);
+    if (i >= warmup) latencies.push_back(painted - sent);
     sleepUntil(now() + 0.002);
   }
   const double cpuPerKey = (child.cpuSeconds() - cpu0) / count;
+  hook("off", child.pid());
   std::printf("keys %d median_ms %.3f worst_ms %.3f cpu_per_key_ms %.3f peak_rss_kb %ld\n", count,
               median(latencies) * 1e3, worst(latencies) * 1e3, cpuPerKey * 1e3,
               child.status("VmHWM"));
@@ -465,17 +585,230 @@ void footprint(const std::string& title, int runs, double idleSeconds, char** ar
   }
 }
 
+// --- a program beside the floor ---------------------------------------------
+
+struct Program {
+  std::string title;
+  char** argv;
+  std::string label;  // "program" or "floor", the prefix of its figures
+};
+
+std::string ratio(double a, double b) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3f", b > 0 ? a / b : 0.0);
+  return text;
+}
+
+// Both programs run at once, side by side, and take turns of `block` keys,
+// the focus moved to the one whose turn it is; after `warmup` keys each
+// (the first key of a Qt process sets up its input context), each gets
+// `count` keys timed from the send until the next paint of its window, and
+// its CPU (all threads) from the first key of a turn until just after its
+// last paint, the waits between keys included, is divided by its keys.
+void pairKeys(int count, int warmup, int block, const std::vector<Program>& programs) {
+  X x;
+  const std::string sample = readFirstLine("file.txt");
+  const std::vector<KeyCode> keys = typingKeys(x, sample, static_cast<std::size_t>(warmup + count));
+  std::vector<std::unique_ptr<Child>> children;
+  std::vector<Window> windows;
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    children.push_back(std::make_unique<Child>(programs[p].argv));
+    windows.push_back(x.waitForWindow(programs[p].title, kWindowTimeout));
+    // Side by side, so that neither covers what the other draws.
+    x.place(windows[p], static_cast<int>(p) * 640, 0);
+    x.watchPaint(windows[p]);
+  }
+  std::vector<std::size_t> next(programs.size(), 0);
+  std::vector<std::vector<double>> latencies(programs.size());
+  std::vector<double> cpu(programs.size(), 0);
+  const auto turn = [&](std::size_t p, int n, bool timed) {
+    x.giveFocus(windows[p]);
+    sleepUntil(now() + 0.2);  // the focus change drawn and done with
+    const double cpu0 = children[p]->cpuSeconds();
+    for (int i = 0; i < n; ++i) {
+      x.forgetPaint();
+      const double sent = x.tap(keys[next[p]++]);
+      const double painted = x.waitForPaint(sent + kPaintTimeout, windows[p]);
+      if (!painted) fail(programs[p].label + ": no paint within 10 s of a key: frozen");
+      if (timed) latencies[p].push_back(painted - sent);
+      sleepUntil(now() + 0.002);
+    }
+    if (timed) cpu[p] += children[p]->cpuSeconds() - cpu0;
+  };
+  for (std::size_t p = 0; p < programs.size(); ++p) turn(p, warmup, false);
+  for (int done = 0; done < count; done += block) {
+    const int n = std::min(block, count - done);
+    // Who goes first changes too, so neither is always the one after the switch.
+    const bool swap = (done / block) % 2 == 1;
+    for (std::size_t q = 0; q < programs.size(); ++q)
+      turn(swap ? programs.size() - 1 - q : q, n, true);
+  }
+  std::printf("keys %d", count);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    const std::string& l = programs[p].label;
+    std::printf(" %s_median_ms %.3f %s_p95_ms %.3f %s_p99_ms %.3f %s_cpu_per_key_ms %.4f",
+                l.c_str(), median(latencies[p]) * 1e3, l.c_str(),
+                percentile(latencies[p], 95) * 1e3, l.c_str(), percentile(latencies[p], 99) * 1e3,
+                l.c_str(), cpu[p] / count * 1e3);
+  }
+  if (programs.size() == 2) {
+    std::printf(" median_ratio %s p95_ratio %s p99_ratio %s cpu_per_key_extra_ms %.4f",
+                ratio(median(latencies[0]), median(latencies[1])).c_str(),
+                ratio(percentile(latencies[0], 95), percentile(latencies[1], 95)).c_str(),
+                ratio(percentile(latencies[0], 99), percentile(latencies[1], 99)).c_str(),
+                (cpu[0] - cpu[1]) / count * 1e3);
+  }
+  std::printf("\n");
+}
+
+// Start-up, the programs' runs alternating: from just before fork/exec
+// until the window is mapped and until it is first drawn; peak RSS (VmHWM)
+// one second after that.
+void pairStartup(int runs, const std::vector<Program>& programs) {
+  X x;
+  std::vector<std::vector<double>> mapped(programs.size()), painted(programs.size()),
+      peaks(programs.size());
+  for (int run = 0; run < runs; ++run) {
+    for (std::size_t q = 0; q < programs.size(); ++q) {
+      const std::size_t p = run % 2 ? programs.size() - 1 - q : q;
+      x.forgetWindows();
+      const double t0 = now();
+      Child child(programs[p].argv);
+      Window window = 0;
+      const auto [map, paint] = x.waitForFirstPaint(programs[p].title, kWindowTimeout, &window);
+      mapped[p].push_back(map - t0);
+      painted[p].push_back(paint - t0);
+      sleepUntil(now() + 1.0);
+      peaks[p].push_back(static_cast<double>(child.status("VmHWM")));
+      child.stop();
+      x.forgetWindows();
+    }
+  }
+  std::printf("runs %d", runs);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    const char* l = programs[p].label.c_str();
+    std::printf(
+        " %s_map_median_ms %.1f %s_paint_median_ms %.1f %s_paint_worst_ms %.1f %s_peak_rss_kb %.0f",
+        l, median(mapped[p]) * 1e3, l, median(painted[p]) * 1e3, l,
+        *std::max_element(painted[p].begin(), painted[p].end()) * 1e3, l, median(peaks[p]));
+  }
+  if (programs.size() == 2) {
+    std::printf(" map_ratio %s paint_ratio %s peak_rss_ratio %s",
+                ratio(median(mapped[0]), median(mapped[1])).c_str(),
+                ratio(median(painted[0]), median(painted[1])).c_str(),
+                ratio(median(peaks[0]), median(peaks[1])).c_str());
+  }
+  std::printf("\n");
+}
+
+// Wake-ups while idle: each program in turn, started, given the focus,
+// sent the first `typed` keys of the sample (1 starts a trial that is then
+// left waiting), left 2 s to settle, then watched for `seconds` with no
+// input; per second,
+// the voluntary context switches and the times on a CPU of all its threads
+// (each thread's share on stderr). The median over the rounds.
+void pairIdle(double seconds, int rounds, int typed, const std::vector<Program>& programs) {
+  X x;
+  const std::vector<KeyCode> keys =
+      typingKeys(x, readFirstLine("file.txt"), static_cast<std::size_t>(typed));
+  std::vector<std::vector<double>> wakeups(programs.size()), runs(programs.size()),
+      cpu(programs.size());
+  for (int round = 0; round < rounds; ++round) {
+    for (std::size_t q = 0; q < programs.size(); ++q) {
+      const std::size_t p = round % 2 ? programs.size() - 1 - q : q;
+      Child child(programs[p].argv);
+      const Window window = x.waitForWindow(programs[p].title, kWindowTimeout);
+      x.giveFocus(window);
+      sleepUntil(now() + kSettle);
+      for (const KeyCode key : keys) {
+        x.tap(key);
+        sleepUntil(now() + 0.05);
+      }
+      sleepUntil(now() + 2.0);
+      const auto before = child.threads();
+      const double cpu0 = child.cpuSeconds();
+      sleepUntil(now() + seconds);
+      const auto after = child.threads();
+      cpu[p].push_back((child.cpuSeconds() - cpu0) / seconds);
+      long w = 0, r = 0;
+      std::string each;
+      for (const auto& t : after) {
+        long w0 = 0, r0 = 0;
+        for (const auto& b : before)
+          if (b.tid == t.tid) w0 = b.wakeups, r0 = b.runs;
+        w += t.wakeups - w0;
+        r += t.runs - r0;
+        each +=
+            " " + t.name + "=" + std::to_string(t.wakeups - w0) + "/" + std::to_string(t.runs - r0);
+      }
+      wakeups[p].push_back(static_cast<double>(w) / seconds);
+      runs[p].push_back(static_cast<double>(r) / seconds);
+      std::fprintf(stderr, "%s: %ld wake-ups, %ld runs in %.0f s; wake-ups/runs by thread:%s\n",
+                   programs[p].label.c_str(), w, r, seconds, each.c_str());
+      child.stop();
+    }
+  }
+  std::printf("seconds %.0f rounds %d typed %d", seconds, rounds, typed);
+  for (std::size_t p = 0; p < programs.size(); ++p) {
+    const char* l = programs[p].label.c_str();
+    std::printf(" %s_wakeups_per_s %.2f %s_runs_per_s %.2f %s_cpu_ms_per_s %.3f", l,
+                median(wakeups[p]), l, median(runs[p]), l, median(cpu[p]) * 1e3);
+  }
+  std::printf("\n");
+}
+
 }  // namespace
 
+// The two programs after the first "--": TITLE PROGRAM [ARGS...] -- TITLE FLOOR [ARGS...].
+std::vector<Program> pairOf(char** from, char** end) {
+  char** split = std::find(from, end, std::string("--"));
+  if (split - from < 2 || end - split < 3) fail("want: -- TITLE PROGRAM... -- TITLE FLOOR...");
+  *split = nullptr;  // ends the first program's arguments
+  return {{from[0], from + 1, "program"}, {split[1], split + 2, "floor"}};
+}
+
+int pairMain(int argc, char** argv) {
+  char** end = argv + argc;
+  char** dashes = std::find(argv, end, std::string("--"));
+  const std::vector<std::string> own(argv + 2, dashes);
+  if (dashes == end) fail("no programs given");
+  const std::vector<Program> programs = pairOf(dashes + 1, end);
+  const std::string mode = argv[1];
+  if (mode == "pair-keys" && own.size() == 3) {
+    pairKeys(std::atoi(own[0].c_str()), std::atoi(own[1].c_str()), std::atoi(own[2].c_str()),
+             programs);
+  } else if (mode == "pair-startup" && own.size() == 1) {
+    pairStartup(std::atoi(own[0].c_str()), programs);
+  } else if (mode == "pair-idle" && (own.size() == 2 || own.size() == 3)) {
+    pairIdle(std::atof(own[0].c_str()), std::atoi(own[1].c_str()),
+             own.size() == 3 ? std::atoi(own[2].c_str()) : 0, programs);
+  } else {
+    fail("unknown mode or wrong number of arguments: " + mode);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]).rfind("pair-", 0) == 0) {
+    try {
+      return pairMain(argc, argv);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "typing_driver: %s\n", e.what());
+      return 1;
+    }
+  }
   const auto dashes = std::find(argv, argv + argc, std::string("--"));
   const int ownArgs = static_cast<int>(dashes - argv);
   if (ownArgs < 4 || dashes + 1 >= argv + argc) {
-    std::fprintf(stderr,
-                 "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
-                 "       %s keystrokes TITLE COUNT [BOX] -- PROGRAM [ARGS...]\n"
-                 "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n",
-                 argv[0], argv[0], argv[0]);
+    std::fprintf(
+        stderr,
+        "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
+        "       %s keystrokes TITLE COUNT [WARMUP [BOX]] -- PROGRAM [ARGS...]\n"
+        "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n"
+        "       %s pair-keys COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...\n"
+        "       %s pair-startup RUNS -- TITLE PROGRAM... -- TITLE FLOOR...\n"
+        "       %s pair-idle SECONDS ROUNDS [TYPED] -- TITLE PROGRAM... -- TITLE FLOOR...\n",
+        argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   const std::string mode = argv[1], title = argv[2];
@@ -485,8 +818,9 @@ int main(int argc, char** argv) {
   try {
     if (mode == "accuracy" && ownArgs == 5) {
       accuracy(title, count, seconds, program);
-    } else if (mode == "keystrokes" && (ownArgs == 4 || ownArgs == 5)) {
-      keystrokes(title, count, ownArgs == 5 ? argv[4] : "", program);
+    } else if (mode == "keystrokes" && ownArgs >= 4 && ownArgs <= 6) {
+      keystrokes(title, count, ownArgs >= 5 ? std::atoi(argv[4]) : 0, ownArgs == 6 ? argv[5] : "",
+                 program);
     } else if (mode == "footprint" && ownArgs == 5) {
       footprint(title, count, seconds, program);
     } else {

@@ -1,19 +1,23 @@
 #!/usr/bin/env bash
 # Builds typetrial in Release and measures it on a private Xvfb display:
 # timing accuracy, start-up and footprint beside a minimal Qt program and
-# klavaro, large samples, and the number forms. Prints Markdown tables on
+# klavaro, large samples, the program beside a bare Qt window (the floor) in
+# one run, and the number forms. Prints Markdown tables on
 # stdout, progress on stderr. See BENCHMARKS.md for what each figure means.
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
-#                    [--parts accuracy,footprint,large,reader,numbers]
+#                    [--parts accuracy,footprint,large,reader,floor,instructions,numbers]
+#                    [--floor-keys N]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
 # default), so a run can be split with --parts, --loads and --long-trials.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,reader,numbers
+trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x
+parts=accuracy,footprint,large,reader,floor,instructions,numbers
+floor_keys=600
 while [ $# -gt 0 ]; do
   case $1 in
     --trials) trials=$2 ;;
@@ -22,6 +26,7 @@ while [ $# -gt 0 ]; do
     --long) long=$2 ;;
     --loads) loads=$2 ;;
     --parts) parts=$2 ;;
+    --floor-keys) floor_keys=$2 ;;
     *) echo "bench: unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -42,10 +47,13 @@ fi
 build=build/bench
 # Warnings never stop a measuring run; CI holds the build to -Werror.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver typetrial_number_text_bench >/dev/null
+cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver \
+  typetrial_number_text_bench typetrial_startup_trace typetrial_no_caret_blink >/dev/null
 program=$PWD/$build/src/typetrial
 minimal=$PWD/$build/bench/typetrial_minimal_qt
 driver=$PWD/$build/bench/typetrial_typing_driver
+tracer=$PWD/$build/bench/typetrial_startup_trace
+no_blink=$PWD/$build/bench/libtypetrial_no_caret_blink.so
 
 work=$(mktemp -d)
 spinners=()
@@ -150,7 +158,7 @@ if wanted large; then
     local start keys
     if [ -n "${5:-}" ]; then
       start="(a box first)"
-      keys=$(in_dir "$2" "$driver" keystrokes "$3" 1000 "$5" -- "$4")
+      keys=$(in_dir "$2" "$driver" keystrokes "$3" 1000 0 "$5" -- "$4")
     else
       start=$(field startup_median_ms "$(in_dir "$2" "$driver" footprint "$3" 10 0 -- "$4")")
       keys=$(in_dir "$2" "$driver" keystrokes "$3" 1000 -- "$4")
@@ -212,6 +220,159 @@ if wanted reader; then
   echo "| 100 MB | $(mib "$(field without_kb "$out")") | $(mib "$(field read_kb "$out")") | $ratio |"
   echo
   echo "- read over AT-SPI in at most twice the memory: $ratio x, $(verdict "$ratio <= 2")"
+  echo
+fi
+
+if wanted floor; then
+  # Every figure here is the program's beside the floor's from the same run,
+  # their turns alternating, so the ratios hold on a machine shared with others.
+  pair=(-- Write "$program" -- "Minimal Qt" "$minimal")
+  sample "$work/s100" 100
+  sample "$work/s10m" 10000000
+  load_name() { echo "$1$([ "$1" = idle ] || echo ", $(spinners_for "$1") spinners")"; }
+
+  echo "### Key -> paint beside the floor ($floor_keys keys each after 50 of warm-up, turns of 50, alternating)"
+  echo
+  echo "| sample | machine | program median / p95 / p99 (ms) | floor median / p95 / p99 (ms) | ratio median / p95 / p99 | CPU per key, program / floor (ms) | CPU beyond the floor (ms) | targets: median <= 1.05 x, CPU <= floor + 0.03 ms |"
+  echo "|---|---|---|---|---|---|---|---|"
+  for s in s100 s10m; do
+    for load in ${loads//,/ }; do
+      say "floor: key -> paint, $s, $load"
+      spin "$(spinners_for "$load")"
+      out=$(in_dir "$work/$s" "$driver" pair-keys "$floor_keys" 50 50 "${pair[@]}")
+      stop_spinners
+      echo "| $([ $s = s100 ] && echo "100 characters" || echo "10 MB") | $(load_name "$load") |" \
+        "$(field program_median_ms "$out") / $(field program_p95_ms "$out") / $(field program_p99_ms "$out") |" \
+        "$(field floor_median_ms "$out") / $(field floor_p95_ms "$out") / $(field floor_p99_ms "$out") |" \
+        "$(field median_ratio "$out") / $(field p95_ratio "$out") / $(field p99_ratio "$out") |" \
+        "$(field program_cpu_per_key_ms "$out") / $(field floor_cpu_per_key_ms "$out") |" \
+        "$(field cpu_per_key_extra_ms "$out") |" \
+        "$(verdict "$(field median_ratio "$out") <= 1.05") / $(verdict "$(field cpu_per_key_extra_ms "$out") <= 0.03") |"
+    done
+  done
+  echo
+
+  echo "### Start-up and peak memory beside the floor (median of 10 starts each, alternating; 100-character sample)"
+  echo
+  echo "| machine | to the map, program / floor (ms) | to the first paint, program / floor (ms) | first paint, worst (ms) | peak RSS, program / floor (MiB) | ratio: map / first paint / peak RSS | targets: first paint <= 1.10 x, peak RSS <= 1.10 x |"
+  echo "|---|---|---|---|---|---|---|"
+  mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+  for load in ${loads//,/ }; do
+    say "floor: start-up, $load"
+    spin "$(spinners_for "$load")"
+    out=$(in_dir "$work/s100" "$driver" pair-startup 10 "${pair[@]}")
+    stop_spinners
+    echo "| $(load_name "$load") | $(field program_map_median_ms "$out") / $(field floor_map_median_ms "$out") |" \
+      "$(field program_paint_median_ms "$out") / $(field floor_paint_median_ms "$out") |" \
+      "$(field program_paint_worst_ms "$out") / $(field floor_paint_worst_ms "$out") |" \
+      "$(mib "$(field program_peak_rss_kb "$out")") / $(mib "$(field floor_peak_rss_kb "$out")") |" \
+      "$(field map_ratio "$out") / $(field paint_ratio "$out") / $(field peak_rss_ratio "$out") |" \
+      "$(verdict "$(field paint_ratio "$out") <= 1.10") / $(verdict "$(field peak_rss_ratio "$out") <= 1.10") |"
+  done
+  echo
+
+  say "floor: start-up steps"
+  echo "### Start-up step by step (bench/startup_trace.cpp, median of 20 starts each, idle; ms from exec)"
+  echo
+  echo '```'
+  in_dir "$work/s100" "$tracer" 20
+  echo '```'
+  echo
+
+  echo "### Idle wake-ups beside the floor (10 s with the focus and no input, after 2 s of quiet; median of 2 rounds)"
+  echo
+  echo "| caret, state | wake-ups per second, program / floor | times on a CPU per second, program / floor | CPU, program / floor (ms per s) | target: none beyond the caret's |"
+  echo "|---|---|---|---|---|"
+  # idle_row <caret: on|off> <keys typed first: 0, or 1 to leave a trial waiting>
+  idle_row() {
+    say "floor: idle wake-ups, caret blinking $1, $2 keys typed"
+    local preload=() out w wf
+    [ "$1" = on ] || preload=(env LD_PRELOAD="$no_blink")
+    out=$(in_dir "$work/s100" "${preload[@]}" "$driver" pair-idle 10 2 "$2" "${pair[@]}")
+    w=$(field program_wakeups_per_s "$out") wf=$(field floor_wakeups_per_s "$out")
+    echo "| $([ "$1" = on ] && echo "blinking (Qt's default)" || echo "steady (LD_PRELOAD no_caret_blink)")," \
+      "$([ "$2" = 0 ] && echo "no trial" || echo "a trial begun, $2 key typed") |" \
+      "$w / $wf | $(field program_runs_per_s "$out") / $(field floor_runs_per_s "$out") |" \
+      "$(field program_cpu_ms_per_s "$out") / $(field floor_cpu_ms_per_s "$out") |" \
+      "$(if [ "$1" = off ]; then verdict "$w == 0"; else verdict "$w <= $wf * 1.1"; fi) |"
+  }
+  idle_row on 0
+  idle_row off 0
+  idle_row off 1
+  echo
+  echo "Load while this part ran (/proc/loadavg): $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo
+fi
+
+if wanted instructions; then
+  # Instruction counts (callgrind) do not move with the machine's load, so
+  # they show where the time goes on any machine.
+  sample "$work/s100" 100
+  sample "$work/s10m" 10000000
+  # incl <callgrind file> <function>: its inclusive count, in millions.
+  incl() {
+    callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
+      awk -v f="$2" 'index($0, f) { gsub(",", "", $1); printf "%.2f", $1 / 1e6; found = 1; exit }
+        END { if (!found) printf "0" }'
+  }
+  total() { awk '/^totals:/ { printf "%.2f", $2 / 1e6 }' "$1"; }
+
+  say "instructions: start-up"
+  for k in program floor; do
+    (cd "$work/s100" && HOME=$PWD valgrind --tool=callgrind --callgrind-out-file="$work/start.$k" \
+      "$tracer" --child $k >/dev/null 2>&1)
+  done
+  echo "### Start-up in instructions (callgrind, one start each from exec to the first flushed frame, millions)"
+  echo
+  echo "| | program | floor |"
+  echo "|---|---|---|"
+  echo "| whole process | $(callgrind_annotate "$work/start.program" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }') |" \
+    "$(callgrind_annotate "$work/start.floor" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }') |"
+  for f in "???:main " "QApplication::QApplication(" "WriteWindow::WriteWindow(" "QLineEdit::QLineEdit(QWidget" \
+    "QFontconfigDatabase::populateFontDatabase(" "QFontDatabasePrivate::findFont(" \
+    "QFontconfigDatabase::fallbacksForFamily(" "ui::LayoutScale::forWindowFont(" "ui::SampleLabel::relayOut(" \
+    "ui::ResultsList::ResultsList(" "ui::ResultsList::updateGeometries(" \
+    "QCoreApplication::exec(" "QFontEngineFT::loadGlyph(" "WriteWindow::loadSample(" \
+    "ui::installAccessibleInterfaces("; do
+    echo "| \`${f%(}\` | $(incl "$work/start.program" "$f") | $(incl "$work/start.floor" "$f") |"
+  done
+  echo
+
+  # The hook counts only the keys after the warm-up: zeroed and switched on
+  # before them, switched off and dumped after them.
+  cat >"$work/count_keys" <<'HOOK'
+#!/bin/sh
+if [ "$1" = on ]; then callgrind_control -z "$2" && callgrind_control -i on "$2"
+else callgrind_control -i off "$2" && callgrind_control -d "$2"; fi
+HOOK
+  chmod +x "$work/count_keys"
+  echo "### Per keystroke in instructions (callgrind, 100 keys after 20 of warm-up, thousands per key)"
+  echo
+  echo "| function | floor, 100 characters | program, 100 characters | floor, 10 MB | program, 10 MB |"
+  echo "|---|---|---|---|---|"
+  for s in s100 s10m; do
+    for k in program floor; do
+      say "instructions: keystrokes, $s, $k"
+      if [ $k = program ]; then t=Write p=$program; else t="Minimal Qt" p=$minimal; fi
+      rm -f "$work/key.$s.$k"*
+      in_dir "$work/$s" env TYPING_DRIVER_HOOK="$work/count_keys" "$driver" keystrokes "$t" 100 20 -- \
+        valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/key.$s.$k" "$p" \
+        >/dev/null 2>&1
+    done
+  done
+  per_key() { awk -v m="$(incl "$1" "$2")" 'BEGIN { printf "%.0f", m * 1e3 / 100 }'; }
+  echo "| all of it | $(awk -v t="$(total "$work/key.s100.floor.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
+    "$(awk -v t="$(total "$work/key.s100.program.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
+    "$(awk -v t="$(total "$work/key.s10m.floor.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
+    "$(awk -v t="$(total "$work/key.s10m.program.1")" 'BEGIN { printf "%.0f", t * 10 }') |"
+  for f in "QWidgetRepaintManager::paintAndFlush(" "QLineEdit::paintEvent(" "QFusionStyle::drawPrimitive(" \
+    "QLineEdit::keyPressEvent(" "WriteWindow::onInputChanged(" "ui::SampleLabel::setTyped(" \
+    "ui::SampleLabel::paintEvent(" "QFrame::paintEvent(" "QTextLayout::draw(" "ui::SampleLabel::layOut(" \
+    "QTextEngine::shapeText(" "QString::toUtf8_helper(" "QString::fromUtf8(" "trial::step(" \
+    "QAccessible::updateAccessibility("; do
+    echo "| \`${f%(}\` | $(per_key "$work/key.s100.floor.1" "$f") | $(per_key "$work/key.s100.program.1" "$f") |" \
+      "$(per_key "$work/key.s10m.floor.1" "$f") | $(per_key "$work/key.s10m.program.1" "$f") |"
+  done
   echo
 fi
 

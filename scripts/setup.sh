@@ -27,6 +27,8 @@ test_packages=(
   g++-aarch64-linux-gnu googletest qemu-user-static
   # benchmark driver: typing through XTest, watching paints
   libx11-dev libxtst-dev libxdamage-dev
+  # benchmarks: instruction counts of the start-up and of each keystroke
+  valgrind
   # tests: a real X server, typing into it
   xvfb xdotool x11-utils
   # tests: a headless Wayland compositor, typing into it and screenshots of it
