@@ -102,7 +102,7 @@ TEST(TypingAccuracy, KeySequences) {
       {"cyrillic, a miss in a two-byte letter", "\xD0\x9F\xD1\x80\xD0\xB8",
        "\xD0\x9F\xD1\x8F<\xD1\x80\xD0\xB8", 4, 3, 1},
       {"four-byte character", "a\xF0\x9F\x98\x80z", "a\xF0\x9F\x98\x80z", 3, 3, 0},
-      {"a selection replaced", "abc", "abx{[b}c", 4, 2, 1},
+      {"a selection replaced", "abc", "abx{[c", 4, 3, 1},
       // The 'd' typed after the miss stays wrong, though it ends in its place.
       {"a wrong selection replaced right", "abcd", "axyd{{{[[bc", 6, 3, 1},
       {"nothing typed", "abc", "", 0, 0, 0},
