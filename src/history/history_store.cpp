@@ -3,11 +3,13 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QThread>
 #include <QVariant>
 #include <string>
 
@@ -16,6 +18,8 @@ namespace {
 
 // How much of the sample the history keeps as text, in characters.
 constexpr qsizetype kExcerptCharacters = 200;
+// How often a lost race for a new file is tried again.
+constexpr unsigned long kBusyRetryMs = 10;
 
 // The schema, one list of statements per version: migrations[v - 1] turns
 // version v - 1 into v. A file of any older version is brought up by
@@ -114,6 +118,30 @@ QString characterText(char32_t c) {
   return QString::fromUcs4(&c, 1);
 }
 
+// Brings an open file to the schema of this program, in WAL mode; newer
+// tells why a newer program's file is left as it is.
+std::optional<QSqlError> prepare(QSqlDatabase& db, const QString& path, QString& newer) {
+  // A newer program's file is left exactly as it is, journal mode too.
+  QSqlQuery version(db);
+  if (version.exec(QStringLiteral("PRAGMA user_version")) && version.next() &&
+      version.value(0).toInt() > kSchemaVersion) {
+    newer =
+        QStringLiteral("%1: it is of a newer version (%2)").arg(path).arg(version.value(0).toInt());
+  }
+  version.finish();
+  std::optional<QSqlError> error;
+  if (newer.isEmpty()) error = run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+  if (!error && newer.isEmpty()) error = run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+  if (!error && newer.isEmpty()) error = migrate(db, path, newer);
+  return error;
+}
+
+bool isBusy(const QSqlError& error) {
+  // SQLITE_BUSY and SQLITE_LOCKED
+  return error.nativeErrorCode() == QStringLiteral("5") ||
+         error.nativeErrorCode() == QStringLiteral("6");
+}
+
 }  // namespace
 
 QString sampleDigest(const QByteArray& sampleBytes) {
@@ -144,19 +172,15 @@ std::optional<QString> openHistoryDatabase(const QString& path, const QString& c
       failure = errorText(path, db.lastError());
     } else {
       QString newer;
-      // A newer program's file is left exactly as it is, journal mode too.
-      QSqlQuery version(db);
-      if (version.exec(QStringLiteral("PRAGMA user_version")) && version.next() &&
-          version.value(0).toInt() > kSchemaVersion) {
-        newer = QStringLiteral("%1: it is of a newer version (%2)")
-                    .arg(path)
-                    .arg(version.value(0).toInt());
+      std::optional<QSqlError> error = prepare(db, path, newer);
+      // Switching a new file to WAL can meet another instance doing the
+      // same, and SQLite then answers "locked" at once, without waiting.
+      QElapsedTimer waited;
+      waited.start();
+      while (error && isBusy(*error) && waited.elapsed() < busyTimeoutMs) {
+        QThread::msleep(kBusyRetryMs);
+        error = prepare(db, path, newer);
       }
-      version.finish();
-      std::optional<QSqlError> error;
-      if (newer.isEmpty()) error = run(db, QStringLiteral("PRAGMA journal_mode = WAL"));
-      if (!error && newer.isEmpty()) error = run(db, QStringLiteral("PRAGMA foreign_keys = ON"));
-      if (!error && newer.isEmpty()) error = migrate(db, path, newer);
       if (error) failure = errorText(path, *error);
       if (!newer.isEmpty()) failure = newer;
       if (failure) db.close();

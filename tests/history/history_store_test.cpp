@@ -224,8 +224,10 @@ void HistoryStoreTest::twoInstancesLoseNoTrial() {
   };
   os::fixture::ChildProcess first(writer(1));
   os::fixture::ChildProcess second(writer(2));
-  QCOMPARE(first.wait(), std::string("all written"));
-  QCOMPARE(second.wait(), std::string("all written"));
+  for (os::fixture::ChildProcess* child : {&first, &second}) {
+    const std::string outcome = child->wait();
+    QVERIFY2(outcome == "all written", outcome.c_str());
+  }
   Reader reader(path);
   QCOMPARE(reader.value(QStringLiteral("SELECT count(DISTINCT line) FROM trials")).toInt(),
            2 * kEach);
