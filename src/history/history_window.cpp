@@ -17,6 +17,7 @@
 #include <QSaveFile>
 #include <QScatterSeries>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -33,7 +34,7 @@ const QString kTitle = QStringLiteral("History");
 // The chart draws at most this many points, whatever the history's length.
 constexpr int kChartPoints = 1500;
 constexpr int kMissedShown = 10;
-constexpr QSize kInitialSize{900, 640};
+constexpr QSize kInitialSize{1000, 680};
 
 QString duration(qint64 ticks) {
   const qint64 seconds = ticks / 100;
@@ -64,10 +65,35 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   table_->sortByColumn(HistoryTableModel::date, Qt::DescendingOrder);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->verticalHeader()->hide();
+  const int rowHeight = fontMetrics().height() + 6;
+  table_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  table_->setWordWrap(false);
+  table_->setTextElideMode(Qt::ElideRight);
+  // Widths from the widest text each column can hold: measuring the rows
+  // would read them all.
+  const QString widest[] = {QStringLiteral("0000-00-00 00:00"),
+                            QString(),
+                            QStringLiteral("00000"),
+                            QStringLiteral("Characters"),
+                            QStringLiteral("0000.00"),
+                            QStringLiteral("000.00"),
+                            QStringLiteral("000.0"),
+                            QStringLiteral("Accuracy"),
+                            QStringLiteral("Corrections")};
+  for (int column = 0; column < model_->columnCount(); ++column) {
+    const QString title = model_->headerData(column, Qt::Horizontal).toString();
+    const int text = std::max(fontMetrics().horizontalAdvance(widest[column]),
+                              fontMetrics().horizontalAdvance(title));
+    table_->setColumnWidth(column, text + 4 * style()->pixelMetric(QStyle::PM_HeaderMargin) + 16);
+  }
   table_->horizontalHeader()->setSectionResizeMode(HistoryTableModel::sample, QHeaderView::Stretch);
   table_->setAccessibleName(QStringLiteral("Trials"));
   missed_->setHorizontalHeaderLabels({QStringLiteral("Character"), QStringLiteral("Missed")});
   missed_->verticalHeader()->hide();
+  missed_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  missed_->setWordWrap(false);
+  missed_->horizontalHeader()->setStretchLastSection(true);
+  missed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   missed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   missed_->setAccessibleName(QStringLiteral("Characters missed most"));
   chart_->setRenderHint(QPainter::Antialiasing);
@@ -84,8 +110,12 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   auto* lower = new QSplitter(this);
   lower->addWidget(table_);
   lower->addWidget(missed_);
-  lower->setStretchFactor(0, 4);
-  lower->setStretchFactor(1, 1);
+  lower->setStretchFactor(0, 1);
+  lower->setStretchFactor(1, 0);
+  const int missedWidth =
+      fontMetrics().horizontalAdvance(QStringLiteral("Character 100.0 % of 00000")) + 24;
+  missed_->setMinimumWidth(missedWidth);
+  lower->setSizes({kInitialSize.width() - missedWidth, missedWidth});
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(chart_);
   splitter->addWidget(lower);
@@ -197,9 +227,11 @@ void HistoryWindow::showChart() {
   wpmAxis->setTitleText(QStringLiteral("WPM"));
   wpmAxis->setRange(0, top * 1.1);
   wpmAxis->applyNiceNumbers();
+  wpmAxis->setLabelFormat(QStringLiteral("%d"));
   auto* accuracyAxis = new QValueAxis(chart);
   accuracyAxis->setTitleText(QStringLiteral("Accuracy (%)"));
   accuracyAxis->setRange(0, 100);
+  accuracyAxis->setLabelFormat(QStringLiteral("%d"));
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(wpmAxis, Qt::AlignLeft);
   chart->addAxis(accuracyAxis, Qt::AlignRight);
