@@ -60,6 +60,11 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   connect(allSamples_, &QCheckBox::toggled, this, &HistoryWindow::onScopeChanged);
   connect(export_, &QPushButton::clicked, this, &HistoryWindow::onExport);
 
+  allSamples_->setObjectName(QStringLiteral("allSamples"));
+  totals_->setObjectName(QStringLiteral("totals"));
+  chart_->setObjectName(QStringLiteral("chart"));
+  table_->setObjectName(QStringLiteral("trials"));
+  missed_->setObjectName(QStringLiteral("missed"));
   table_->setModel(model_);
   table_->setSortingEnabled(true);
   table_->sortByColumn(HistoryTableModel::date, Qt::DescendingOrder);
