@@ -21,7 +21,8 @@ const QString kModuleName = QStringLiteral("typetrial_history_window");
 QStringList historyWindowModulePaths() {
   const QString build = QStringLiteral(TYPETRIAL_HISTORY_MODULE_BUILD_DIR) + u'/' + kModuleName;
   const QString installed =
-      QStringLiteral(TYPETRIAL_HISTORY_MODULE_INSTALL_DIR) + u'/' + kModuleName;
+      QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                      QStringLiteral(TYPETRIAL_HISTORY_MODULE_FROM_PROGRAM) + u'/' + kModuleName);
   // A program of the build tree takes the build's module, an installed one
   // the installed: never one of another build.
   const bool inBuild =

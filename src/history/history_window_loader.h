@@ -21,8 +21,8 @@ struct OpenedHistoryWindow {
 OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDigest,
                                       const QString& historyPath = defaultHistoryPath());
 
-// Where the module is looked for: next to the build's program, then in the
-// installed library folder.
+// Where the module is looked for: in the build tree for a program of the
+// build tree, then in lib/typetrial/ beside the program's bin/.
 QStringList historyWindowModulePaths();
 
 }  // namespace history
