@@ -6,14 +6,14 @@
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
-#                    [--parts accuracy,footprint,large,numbers]
+#                    [--parts accuracy,footprint,large,numbers,history]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
 # default), so a run can be split with --parts, --loads and --long-trials.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,numbers
+trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x parts=accuracy,footprint,large,numbers,history
 while [ $# -gt 0 ]; do
   case $1 in
     --trials) trials=$2 ;;
@@ -42,7 +42,8 @@ fi
 build=build/bench
 # Warnings never stop a measuring run; CI holds the build to -Werror.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver typetrial_number_text_bench >/dev/null
+cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver typetrial_number_text_bench \
+  typetrial_history_window_bench >/dev/null
 program=$PWD/$build/src/typetrial
 minimal=$PWD/$build/bench/typetrial_minimal_qt
 driver=$PWD/$build/bench/typetrial_typing_driver
@@ -179,6 +180,14 @@ if wanted large; then
   b1=$(per_byte "$one" 1000000) b10=$(per_byte "$ten" 10000000) b100=$(per_byte "$hundred" 100000000)
   echo "- memory per sample byte beyond the 2 kB run (peak RSS), at most 3: 1 MB $b1, 10 MB $b10," \
     "100 MB $b100, $(verdict "$b1 <= 3 && $b10 <= 3 && $b100 <= 3")"
+  echo
+fi
+
+if wanted history; then
+  say "the history window"
+  echo "### The window \"History\" (100,000 trials recorded)"
+  echo
+  QT_QPA_PLATFORM=offscreen "$build/bench/typetrial_history_window_bench" 100000 10 2>/dev/null
   echo
 fi
 
