@@ -1,5 +1,7 @@
 #include "history/history_window.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -35,6 +37,14 @@ const QString kTitle = QStringLiteral("History");
 constexpr int kChartPoints = 1500;
 constexpr int kMissedShown = 10;
 constexpr QSize kInitialSize{1000, 680};
+
+// Qt tells a top-level widget of its own class to screen readers as a
+// filler; this one is a window, named by its title.
+QAccessibleInterface* accessibleWindow(const QString& className, QObject* object) {
+  if (className != QLatin1String(HistoryWindow::staticMetaObject.className())) return nullptr;
+  auto* widget = qobject_cast<QWidget*>(object);
+  return widget ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
+}
 
 QString duration(qint64 ticks) {
   const qint64 seconds = ticks / 100;
@@ -287,6 +297,12 @@ void HistoryWindow::applyPalette() {
 
 QWidget* typetrial_create_history_window(QWidget* parent, const QString& connectionName,
                                          const QString& currentDigest) {
+  // The module stays loaded for the process's life, so the factory too.
+  static const bool installed = [] {
+    QAccessible::installFactory(history::accessibleWindow);
+    return true;
+  }();
+  Q_UNUSED(installed);
   auto* window = new history::HistoryWindow(connectionName, currentDigest, parent);
   window->setAttribute(Qt::WA_DeleteOnClose);
   return window;

@@ -82,6 +82,9 @@ void HistoryWindowTest::readsAsATableWithColumnTitles() {
   QAccessible::setActive(true);
   QWidget* window = open(history::sampleDigest("abc"), path_);
   QVERIFY(window);
+  QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
+  QCOMPARE(frame->role(), QAccessible::Window);
+  QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("History"));
   auto* table = window->findChild<QTableView*>(QStringLiteral("trials"));
   QVERIFY(table);
   QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
