@@ -75,6 +75,7 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   chart_->setObjectName(QStringLiteral("chart"));
   table_->setObjectName(QStringLiteral("trials"));
   missed_->setObjectName(QStringLiteral("missed"));
+  export_->setObjectName(QStringLiteral("export"));
   table_->setModel(model_);
   table_->setSortingEnabled(true);
   table_->sortByColumn(HistoryTableModel::date, Qt::DescendingOrder);

@@ -209,7 +209,7 @@ void HistoryStoreTest::readOnlyFolderIsToldOnce() {
 
 void HistoryStoreTest::twoInstancesLoseNoTrial() {
   const QString path = dir_.filePath(QStringLiteral("two/history.sqlite"));
-  constexpr int kEach = 100;
+  constexpr int kEach = 200;
   const auto writer = [&](int instance) {
     return [=] {
       HistoryStore store(path);

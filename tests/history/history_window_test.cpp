@@ -2,9 +2,12 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "history/history_store.h"
@@ -43,6 +46,7 @@ class HistoryWindowTest : public QObject {
   void switchesToAllSamples();
   void followsThePalette();
   void opensEmptyWithoutCreatingTheFile();
+  void exportsTheTableAsShown();
 
  private:
   QWidget* open(const QString& digest, const QString& path);
@@ -163,6 +167,34 @@ void HistoryWindowTest::opensEmptyWithoutCreatingTheFile() {
   QVERIFY(window);
   QCOMPARE(window->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount(), 0);
   QVERIFY(!QFile::exists(path));
+  closeAndWait(window);
+}
+
+void HistoryWindowTest::exportsTheTableAsShown() {
+  QWidget* window = open(QString(), path_);
+  QVERIFY(window);
+  auto* table = window->findChild<QTableView*>(QStringLiteral("trials"));
+  table->sortByColumn(6, Qt::AscendingOrder);  // by WPM, slowest first
+  const QString csv = dir_.filePath(QStringLiteral("trials.csv"));
+  // Answers the save dialog with the file's name once it is up.
+  QTimer answer;
+  connect(&answer, &QTimer::timeout, this, [&] {
+    if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+      dialog->selectFile(csv);
+      QMetaObject::invokeMethod(dialog, &QDialog::accept);
+    }
+  });
+  answer.start(1);
+  QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("export")), Qt::LeftButton);
+  answer.stop();
+  QFile file(csv);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> lines = file.readAll().split('\n');
+  QCOMPARE(lines.size(), 5);  // titles, three trials, and the end of the last line
+  QCOMPARE(lines[0],
+           QByteArray("Date,Sample,Line,Characters,Seconds,CPS,WPM,Accuracy,Corrections\r"));
+  QVERIFY2(lines[1].endsWith(",abc,1,3,1.50,2.00,24.0,90.0 %,0\r"), lines[1].constData());
+  QVERIFY2(lines[3].contains(",other,1,5,"), lines[3].constData());
   closeAndWait(window);
 }
 
