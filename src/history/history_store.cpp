@@ -12,6 +12,9 @@
 #include <QThread>
 #include <QVariant>
 #include <string>
+#include <string_view>
+
+#include "trial/character_count.h"
 
 namespace history {
 namespace {
@@ -114,8 +117,23 @@ std::optional<QSqlError> migrate(QSqlDatabase& db, const QString& path, QString&
   return run(db, QStringLiteral("COMMIT"));
 }
 
+// A character as the history keeps it; a stray byte of a sample that is not
+// UTF-8 (codePoints() gives it a lone surrogate) as U+FFFD.
 QString characterText(char32_t c) {
+  if (c >= 0xD800 && c <= 0xDFFF) c = 0xFFFD;
   return QString::fromUcs4(&c, 1);
+}
+
+// The first characters of a sample, read no further than they reach: a
+// sample may be megabytes.
+QString excerpt(const QByteArray& sample) {
+  std::string_view rest(sample.constData(), static_cast<std::size_t>(sample.size()));
+  std::size_t bytes = 0;
+  for (qsizetype taken = 0; taken < kExcerptCharacters && bytes < rest.size(); ++taken) {
+    const std::size_t length = trial::wellFormedLength(rest.substr(bytes));
+    bytes += length == 0 ? 1 : length;
+  }
+  return QString::fromUtf8(sample.constData(), static_cast<qsizetype>(bytes));
 }
 
 // Brings an open file to the schema of this program, in WAL mode; newer
@@ -226,7 +244,12 @@ std::optional<QString> HistoryStore::write(const TrialRecord& trial) {
   };
   if (auto error = run(db, QStringLiteral("BEGIN IMMEDIATE"))) return errorText(filePath_, *error);
 
-  const QString digest = sampleDigest(trial.sampleBytes);
+  // The same sample trial after trial: its digest is taken once.
+  if (!trial.sampleBytes.isSharedWith(digestedSample_) || digest_.isEmpty()) {
+    digestedSample_ = trial.sampleBytes;
+    digest_ = sampleDigest(trial.sampleBytes);
+  }
+  const QString& digest = digest_;
   QSqlQuery insert(db);
   insert.prepare(QStringLiteral(
       "INSERT INTO trials (finished_utc, sample_path, line, sample_sha256, sample_excerpt,"
@@ -237,9 +260,7 @@ std::optional<QString> HistoryStore::write(const TrialRecord& trial) {
                                                  : QFileInfo(trial.samplePath).absoluteFilePath());
   insert.addBindValue(trial.line);
   insert.addBindValue(digest);
-  const QList<uint> points = QString::fromUtf8(trial.sampleBytes).toUcs4();
-  insert.addBindValue(QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()),
-                                        std::min(points.size(), kExcerptCharacters)));
+  insert.addBindValue(excerpt(trial.sampleBytes));
   insert.addBindValue(trial.characters);
   insert.addBindValue(trial.ticks);
   insert.addBindValue(trial.cps);

@@ -13,9 +13,11 @@ namespace history {
 // One completed trial that gave a result row, as the history keeps it.
 struct TrialRecord {
   QDateTime finished = QDateTime::currentDateTimeUtc();
-  QString samplePath;      // made absolute when written
-  int line = 1;            // the sample's line in its file, from 1
-  QByteArray sampleBytes;  // the sample as typed, UTF-8: its digest and excerpt
+  QString samplePath;  // made absolute when written
+  int line = 1;        // the sample's line in its file, from 1
+  // The sample as typed, UTF-8: its digest and excerpt. Hand over the same
+  // QByteArray (a shared copy) trial after trial and its digest is taken once.
+  QByteArray sampleBytes;
   qint64 characters = 0;   // as the row counts them
   qint64 ticks = 0;        // 10 ms ticks the trial took
   double cps = 0;          // the row's rate, exact
@@ -82,6 +84,9 @@ class HistoryStore {
   bool enabled_ = true;
   bool opened_ = false;
   bool told_ = false;
+  // The last sample recorded, shared with the caller's copy, and its digest.
+  QByteArray digestedSample_;
+  QString digest_;
 };
 
 // Opens path under connectionName (WAL, a busy timeout) and brings its schema

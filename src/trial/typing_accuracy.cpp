@@ -24,12 +24,6 @@ char32_t decode(std::string_view text, std::size_t length) {
   return value;
 }
 
-// The length of the character at text's start: its sequence, or one stray byte.
-std::size_t characterLength(std::string_view text) {
-  const std::size_t length = wellFormedLength(text);
-  return length == 0 ? 1 : length;
-}
-
 }  // namespace
 
 std::vector<char32_t> codePoints(std::string_view text) {
@@ -45,15 +39,18 @@ std::vector<char32_t> codePoints(std::string_view text) {
 }
 
 InputEdit editBetween(std::string_view before, std::string_view after) {
-  // The common start, stepped back to a character boundary of both texts.
-  std::size_t prefix = 0;
+  // The common start, stepped back to where a character of both begins.
   const std::size_t shorter = std::min(before.size(), after.size());
-  for (std::size_t at = 0; at < shorter;) {
-    const std::size_t length = characterLength(after.substr(at));
-    if (at + length > before.size() || before.compare(at, length, after, at, length) != 0) break;
-    at += length;
-    prefix = at;
-  }
+  std::size_t prefix = static_cast<std::size_t>(
+      std::mismatch(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(shorter),
+                    before.begin())
+          .first -
+      after.begin());
+  const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
+  const auto splits = [&](std::string_view text, std::size_t at) {
+    return at < text.size() && isContinuation(text[at]);
+  };
+  while (prefix > 0 && (splits(after, prefix) || splits(before, prefix))) --prefix;
   // The common end within what is left, whole characters only.
   const std::string_view beforeRest = before.substr(prefix);
   const std::string_view afterRest = after.substr(prefix);
@@ -63,7 +60,6 @@ InputEdit editBetween(std::string_view before, std::string_view after) {
     ++suffix;
   }
   // Back to where characters of both begin, so the cut splits none.
-  const auto isContinuation = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; };
   while (suffix > 0 && (isContinuation(afterRest[afterRest.size() - suffix]) ||
                         isContinuation(beforeRest[beforeRest.size() - suffix]))) {
     --suffix;

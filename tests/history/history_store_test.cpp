@@ -77,6 +77,7 @@ class HistoryStoreTest : public QObject {
 
  private slots:
   void recordsTheTrialsNumbers();
+  void excerptAndDigestFollowTheSample();
   void pathIsInTheUsersDataFolder();
   void offCreatesNoFile();
   void refusalIsToldOnce_data();
@@ -123,6 +124,34 @@ void HistoryStoreTest::recordsTheTrialsNumbers() {
   QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters")).toInt(), 3);
   QCOMPARE(reader.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
   QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
+}
+
+void HistoryStoreTest::excerptAndDigestFollowTheSample() {
+  const QString path = dir_.filePath(QStringLiteral("excerpt.sqlite"));
+  // 300 two-byte letters: the excerpt is 200 of them, 400 bytes.
+  QByteArray cyrillic;
+  for (int i = 0; i < 300; ++i) cyrillic += "\xD0\xAF";
+  {
+    HistoryStore store(path);
+    TrialRecord trial = knownTrial();
+    trial.sampleBytes = cyrillic;
+    store.record(trial);
+    store.record(trial);  // the same array again: the digest taken before
+    trial.sampleBytes = QByteArrayLiteral("abc");
+    store.record(trial);
+  }
+  Reader reader(path);
+  QSqlQuery rows(reader.db());
+  QVERIFY(
+      rows.exec(QStringLiteral("SELECT sample_excerpt, sample_sha256 FROM trials ORDER BY id")));
+  QList<QPair<QString, QString>> read;
+  while (rows.next()) read.append({rows.value(0).toString(), rows.value(1).toString()});
+  QCOMPARE(read.size(), 3);
+  QCOMPARE(read[0].first, QString(200, QChar(0x042F)));
+  QCOMPARE(read[0].second, history::sampleDigest(cyrillic));
+  QCOMPARE(read[1].second, read[0].second);
+  QCOMPARE(read[2].first, QStringLiteral("abc"));
+  QCOMPARE(read[2].second, history::sampleDigest("abc"));
 }
 
 void HistoryStoreTest::pathIsInTheUsersDataFolder() {
