@@ -38,8 +38,10 @@ constexpr double wordsPerMinute(double cps) {
 // $XDG_DATA_HOME/typetrial/ (~/.local/share/typetrial/ by default).
 QString defaultHistoryPath();
 
-// How long a write waits for another instance's transaction to end.
-constexpr int kDefaultBusyTimeoutMs = 5000;
+// How long a write waits for another instance's transaction to end. It is
+// the window's thread that waits; another instance holds the file for a few
+// milliseconds a trial.
+constexpr int kDefaultBusyTimeoutMs = 2000;
 
 // The newest schema this program writes, kept in PRAGMA user_version.
 constexpr int kSchemaVersion = 2;
