@@ -7,6 +7,9 @@ set(_typetrial_data ${PROJECT_SOURCE_DIR}/data)
 # search path of its own.
 set_target_properties(typetrial PROPERTIES INSTALL_RPATH "")
 install(TARGETS typetrial RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The window "History" with Qt Charts, loaded when it first opens; a private
+# module, found from the program's folder.
+install(TARGETS typetrial_history_window LIBRARY DESTINATION lib/typetrial)
 install(FILES ${_typetrial_data}/${TYPETRIAL_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${_typetrial_data}/${TYPETRIAL_APP_ID}.metainfo.xml
@@ -49,10 +52,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Beyond the libraries the binary links: the fonts the window falls back
+# Beyond the libraries the binary and the history module link: the fonts the window falls back
 # to, and Qt's platform plugins, without which no window can open (the
 # Qt libraries only recommend them).
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins")
+# Qt SQL's SQLite driver too, which the history is written through.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins, libqt6sql6-sqlite")
 # Qt's Wayland plugin makes the window a native Wayland client; without it
 # the program still runs through XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -7,7 +7,7 @@
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
-#                    [--parts accuracy,footprint,large,reader,floor,instructions,numbers]
+#                    [--parts accuracy,footprint,large,reader,floor,instructions,numbers,history]
 #                    [--floor-keys N]
 #
 # The long trials take trials x long seconds per load (40 minutes each by
@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x
-parts=accuracy,footprint,large,reader,floor,instructions,numbers
+parts=accuracy,footprint,large,reader,floor,instructions,numbers,history
 floor_keys=600
 while [ $# -gt 0 ]; do
   case $1 in
@@ -48,7 +48,8 @@ build=build/bench
 # Warnings never stop a measuring run; CI holds the build to -Werror.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver \
-  typetrial_number_text_bench typetrial_startup_trace typetrial_no_caret_blink >/dev/null
+  typetrial_number_text_bench typetrial_startup_trace typetrial_no_caret_blink \
+  typetrial_history_window_bench >/dev/null
 program=$PWD/$build/src/typetrial
 minimal=$PWD/$build/bench/typetrial_minimal_qt
 driver=$PWD/$build/bench/typetrial_typing_driver
@@ -373,6 +374,14 @@ HOOK
     echo "| \`${f%(}\` | $(per_key "$work/key.s100.floor.1" "$f") | $(per_key "$work/key.s100.program.1" "$f") |" \
       "$(per_key "$work/key.s10m.floor.1" "$f") | $(per_key "$work/key.s10m.program.1" "$f") |"
   done
+  echo
+fi
+
+if wanted history; then
+  say "the history window"
+  echo "### The window \"History\" (100,000 trials recorded)"
+  echo
+  QT_QPA_PLATFORM=offscreen "$build/bench/typetrial_history_window_bench" 100000 10 2>/dev/null
   echo
 fi
 

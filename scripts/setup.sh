@@ -9,12 +9,15 @@ set -euo pipefail
 mode=${1:-test}
 
 run_packages=(
-  # build: compiler, CMake, Qt
-  cmake g++ make qt6-base-dev
+  # build: compiler, CMake, Qt; Qt Charts for the history window (its CMake
+  # files want Qt's OpenGL ones)
+  cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   # build: the X11 server-clock check and key stamps talk to xcb directly
   libxcb1-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core
+  # run: Qt SQL's SQLite driver, which the history is written through
+  libqt6sql6-sqlite
 )
 package_packages=(
   # cpack's DEB generator reads the program's library needs through these

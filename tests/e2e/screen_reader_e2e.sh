@@ -2,7 +2,9 @@
 # Runs screen_reader_e2e.py on an X server and a D-Bus session of its own.
 # The accessibility bus puts its socket in XDG_RUNTIME_DIR, so a private one
 # keeps this run apart from the user's desktop and from parallel runs.
-#   screen_reader_e2e.sh <typetrial> <wm_close>
+#   screen_reader_e2e.sh <typetrial> <wm_close> [<script>]
+# The script (screen_reader_e2e.py by default) gets the two programs and a
+# scratch folder.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -34,4 +36,4 @@ mkdir -m 700 "$XDG_RUNTIME_DIR" "$tmp/scratch"
 
 # The session's daemon and the accessibility services it starts end with it.
 # Debian's python3-pyatspi is for the system's Python, not one on PATH first.
-dbus-run-session -- /usr/bin/python3 "$here/screen_reader_e2e.py" "$1" "$2" "$tmp/scratch"
+dbus-run-session -- /usr/bin/python3 "${3:-$here/screen_reader_e2e.py}" "$1" "$2" "$tmp/scratch"
