@@ -1,13 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// typetrial [FILE]: what the command line asks for, read the GNU way. Long
-// options may be cut to any unambiguous start ("--vers"); "--" ends the
-// options, so a file named "-x" is given as "-- -x".
+// typetrial [--line N] [--no-history] [FILE]: what the command line asks for, read the GNU way.
+// Long options may be cut to any unambiguous start ("--vers"); "--" ends the options, so a file
+// named "-x" is given as "-- -x".
 struct CommandLine {
   enum class Action { run, help, version, usageError };
 
@@ -20,6 +21,10 @@ struct CommandLine {
   // What the program exits with when it does not run: 0, or 2 for a usage
   // error.
   int exitStatus = 0;
+  // For run: the line to start on (from 1); none for the first.
+  std::optional<std::size_t> line;
+  // For run: record no trial in the history.
+  bool noHistory = false;
 };
 
 // arguments: the command line without the program's name.
