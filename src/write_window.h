@@ -1,14 +1,22 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
+
+#include "os/sample_lines.h"
 
 #include "trial/trial_state.h"
 #include "trial/trial_window.h"
 
+class QAction;
 class QCloseEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
 
 namespace ui {
 class ResultsList;
@@ -18,8 +26,9 @@ class TypingInput;
 }  // namespace ui
 
 // The window "Write": the sample in a label, the input box below it, the
-// results list and the 10 ms trial timer. It reads its controls, hands them
-// to the trial rules and shows what they decide.
+// results list and the 10 ms trial timer, under a menu bar that opens files,
+// moves through their lines and tells which line is shown. It reads its
+// controls, hands them to the trial rules and shows what they decide.
 class WriteWindow : public QWidget, private trial::TrialWindow {
   Q_OBJECT
 
@@ -32,6 +41,21 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
   // leaves the label at "Sample text"; a sample that no keys can type is
   // told in a message.
   void loadSample(const std::optional<std::string>& path = std::nullopt);
+  // As loadSample, starting on line (from 1), which the file must have.
+  void loadSample(const std::optional<std::string>& path, std::size_t line);
+
+  // Whether trials are to be recorded: Keep History, as remembered, unless
+  // the run was told otherwise.
+  bool keepsHistory() const;
+  // --no-history: Keep History is off for this run; the remembered setting
+  // stays as it is.
+  void setHistoryOffForRun();
+
+ signals:
+  // History... was chosen.
+  void historyRequested();
+  // Keep History was switched by the user.
+  void keepHistoryChanged(bool keep);
 
  protected:
   // Reports the best result at every close attempt. A log that cannot be
@@ -43,9 +67,29 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
  private slots:
   void onInputChanged();
   void onTick();
+  void onOpen();
+  void onOpenRecent(const QString& path);
+  void onNextLine();
+  void onPreviousLine();
+  void onGoToLine();
+  void onHistory();
+  void onKeepHistoryToggled(bool keep);
+  void onKeys();
+  void onAbout();
 
  private:
   void readSampleFile(const std::string& path);
+  void showSample(std::string text);
+  void createMenus();
+  // Opens path as the sample file, on its first line; the results stay.
+  void openFile(const std::string& path);
+  // Shows a line of the open file, abandoning a trial in progress.
+  void showLine(os::SampleLines::Line line);
+  void abandonTrial();
+  void countLines();
+  void updateCorner();
+  void rememberRecent(const std::string& path);
+  void updateRecentMenu();
   void reportBest();
   void appendToLog(const std::string& line);
 
@@ -60,10 +104,19 @@ class WriteWindow : public QWidget, private trial::TrialWindow {
 
   const char decimalSeparator_;
   trial::TrialState trial_;
+  QMenuBar* menuBar_;
+  QWidget* client_;  // the area under the menu bar, laid out as designed
+  QLabel* corner_;   // the file and the line, in the menu bar's corner
   ui::SampleLabel* sample_;
   ui::TypingInput* input_;
   ui::ResultsList* results_;
   ui::TickTimer* ticks_;
+  QMenu* recentMenu_ = nullptr;
+  QAction* keepHistory_ = nullptr;
+  // The open sample file's lines; none when no file could be read.
+  std::optional<os::SampleLines> lines_;
+  std::size_t lineNumber_ = 1;
+  bool historyOffForRun_ = false;
   bool logFailed_ = false;   // at the last close attempt
   bool logGivenUp_ = false;  // failed twice running: close without it
   // When the change being handled happened; a trial's phase starts there.

@@ -34,6 +34,8 @@ class SampleLines {
 
   const std::string& path() const { return path_; }
   std::size_t count();
+  // Whether the file has been looked through, so count() reads nothing.
+  bool counted() const { return indexed_; }
   // The text of line number; requires 1 <= number <= count().
   std::string line(std::size_t number);
   // The first line after number, or before it, that is not empty; none when
