@@ -95,6 +95,7 @@ constexpr char kKeepHistoryItem[] = "&Keep History";
 constexpr char kHelpMenu[] = "&Help";
 constexpr char kKeysItem[] = "&Keys";
 constexpr char kAboutItem[] = "&About Typetrial";
+constexpr QKeyCombination kQuitKey = Qt::CTRL | Qt::Key_Q;
 constexpr QKeyCombination kCloseKey = Qt::CTRL | Qt::Key_W;
 constexpr QKeyCombination kNextLineKey = Qt::CTRL | Qt::Key_PageDown;
 constexpr QKeyCombination kPreviousLineKey = Qt::CTRL | Qt::Key_PageUp;
@@ -131,7 +132,9 @@ constexpr char kCornerLine[] = "%1, line %2 of %3";
 constexpr char kCornerLineUncounted[] = "%1, line %2";
 constexpr char kCornerNoFile[] = "No file open";
 // Room for the name, so that a long one never crowds out the menus.
-constexpr int kCornerNameWidth = 220;
+constexpr int kCornerNameWidth = 200;
+constexpr int kCornerWidth = 330;
+constexpr int kCornerMargin = 8;
 
 // Remembered between runs.
 constexpr char kSettingsOrganization[] = "typetrial";
@@ -176,7 +179,11 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
   menuBar_->setCornerWidget(corner_);
-  corner_->setContentsMargins(0, 0, scale(8), 0);
+  // Wide enough for any text it shows, so a new text never needs the menu
+  // bar laid out again.
+  corner_->setFixedWidth(scale(kCornerWidth));
+  corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, scale(kClientSize).width(), menuHeight);
   client_->setGeometry(QRect(QPoint(0, menuHeight), scale(kClientSize)));
@@ -349,7 +356,8 @@ void WriteWindow::createMenus() {
   recentMenu_ = file->addMenu(text(kOpenRecentMenu));
   file->addSeparator();
   QAction* quit = file->addAction(text(kQuitItem), this, &QWidget::close);
-  quit->setShortcuts({QKeySequence(QKeySequence::Quit), QKeySequence(kCloseKey)});
+  // Not QKeySequence::Quit, which some desktops leave empty.
+  quit->setShortcuts({QKeySequence(kQuitKey), QKeySequence(kCloseKey)});
 
   QMenu* sample = menuBar_->addMenu(text(kSampleMenu));
   sample->addAction(text(kNextLineItem), kNextLineKey, this, &WriteWindow::onNextLine);

@@ -67,14 +67,13 @@ const std::vector<Setting>& settings() {
        QSize(584, 418)},
       {"client right under the menu bar",
        [](const WindowControls& w) {
-         return QVariant(w.client->geometry().topLeft() == w.menuBar->geometry().bottomLeft() +
-                                                               QPoint(0, 1));
+         return QVariant(w.client->geometry().topLeft() ==
+                         w.menuBar->geometry().bottomLeft() + QPoint(0, 1));
        },
        true},
       {"menu bar across the top",
        [](const WindowControls& w) {
-         return QVariant(w.menuBar->geometry() ==
-                         QRect(0, 0, 584, w.menuBar->sizeHint().height()));
+         return QVariant(w.menuBar->geometry() == QRect(0, 0, 584, w.menuBar->sizeHint().height()));
        },
        true},
       {"window grows by the menu bar",
