@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program as a native Wayland client, on a headless sway of its
-# own: the window "Write" maps with its 584 x 418 client under its menu bar and takes the focus;
-# typing the sample with wtype adds a result row; asking the window to close
+# own: the window "Write" maps with its 584 x 418 client under its menu bar
+# and takes the focus; typing the sample with wtype adds a result row; asking the window to close
 # shows the best result, and accepting it appends one line to ~/best.txt and
 # ends the program. Where the window goes is the compositor's choice, so only
 # its size is checked.
