@@ -1,7 +1,7 @@
 #include "os/sample_lines.h"
 
 #include <algorithm>
-#include <cassert>
+#include <stdexcept>
 #include <utility>
 
 #include "os/text_file.h"
@@ -17,7 +17,8 @@ std::size_t SampleLines::count() {
 
 std::string SampleLines::line(std::size_t number) {
   index();
-  assert(number >= 1 && number <= count_);
+  // The file may have shrunk since a number was chosen from it.
+  if (number < 1 || number > count_) throw std::out_of_range("no such line");
   TextFile file(path_);
   file.openRead();
   const std::size_t fromMark = (number - 1) % kLinesPerMark;

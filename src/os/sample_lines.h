@@ -36,7 +36,8 @@ class SampleLines {
   std::size_t count();
   // Whether the file has been looked through, so count() reads nothing.
   bool counted() const { return indexed_; }
-  // The text of line number; requires 1 <= number <= count().
+  // The text of line number, from 1 to count(); std::out_of_range for any
+  // other number.
   std::string line(std::size_t number);
   // The first line after number, or before it, that is not empty; none when
   // there is none.

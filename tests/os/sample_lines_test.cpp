@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ TEST(SampleLines, ManyLinesAcrossTheMarks) {
     }
   }
   EXPECT_EQ(lines.line(total), "line " + std::to_string(total));
+  EXPECT_THROW(lines.line(0), std::out_of_range);
+  EXPECT_THROW(lines.line(total + 1), std::out_of_range);
 }
 
 TEST(SampleLines, NextAndPreviousSkipEmptyLines) {
