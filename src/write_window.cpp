@@ -148,8 +148,8 @@ QSettings settings() {
                    QString::fromLatin1(kSettingsApplication));
 }
 
-QString text(const char* latin1) {
-  return QString::fromUtf8(latin1);
+QString uiText(const char* utf8) {
+  return QString::fromUtf8(utf8);
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   menuBar_->setObjectName("menuBar");
   client_->setObjectName("client");
   corner_->setObjectName("corner");
-  corner_->setAccessibleDescription(text(kCornerName));
+  corner_->setAccessibleDescription(uiText(kCornerName));
   sample_->setAccessibleName(kSampleName);
   input_->setAccessibleName(kInputName);
   results_->setAccessibleName(kResultsName);
@@ -231,8 +231,9 @@ void WriteWindow::loadSample(const std::optional<std::string>& path, std::size_t
       readSampleFile(file);  // as ever: the lines of the rest are read when first needed
       lines_.emplace(file);
     } else {
-      lines_.emplace(file);
-      showSample(lines_->line(line));
+      os::SampleLines lines(file);
+      showSample(lines.line(line));
+      lines_ = std::move(lines);
       lineNumber_ = line;
     }
   });
@@ -350,30 +351,31 @@ void WriteWindow::clearInput() {
 }
 
 void WriteWindow::createMenus() {
-  QMenu* file = menuBar_->addMenu(text(kFileMenu));
-  QAction* open = file->addAction(text(kOpenItem), this, &WriteWindow::onOpen);
+  QMenu* file = menuBar_->addMenu(uiText(kFileMenu));
+  QAction* open = file->addAction(uiText(kOpenItem), this, &WriteWindow::onOpen);
   open->setShortcut(QKeySequence::Open);
-  recentMenu_ = file->addMenu(text(kOpenRecentMenu));
+  recentMenu_ = file->addMenu(uiText(kOpenRecentMenu));
   file->addSeparator();
-  QAction* quit = file->addAction(text(kQuitItem), this, &QWidget::close);
+  QAction* quit = file->addAction(uiText(kQuitItem), this, &QWidget::close);
   // Not QKeySequence::Quit, which some desktops leave empty.
   quit->setShortcuts({QKeySequence(kQuitKey), QKeySequence(kCloseKey)});
 
-  QMenu* sample = menuBar_->addMenu(text(kSampleMenu));
-  sample->addAction(text(kNextLineItem), kNextLineKey, this, &WriteWindow::onNextLine);
-  sample->addAction(text(kPreviousLineItem), kPreviousLineKey, this, &WriteWindow::onPreviousLine);
-  sample->addAction(text(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
+  QMenu* sample = menuBar_->addMenu(uiText(kSampleMenu));
+  sample->addAction(uiText(kNextLineItem), kNextLineKey, this, &WriteWindow::onNextLine);
+  sample->addAction(uiText(kPreviousLineItem), kPreviousLineKey, this,
+                    &WriteWindow::onPreviousLine);
+  sample->addAction(uiText(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
 
-  QMenu* history = menuBar_->addMenu(text(kHistoryMenu));
-  history->addAction(text(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);
-  keepHistory_ = history->addAction(text(kKeepHistoryItem));
+  QMenu* history = menuBar_->addMenu(uiText(kHistoryMenu));
+  history->addAction(uiText(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);
+  keepHistory_ = history->addAction(uiText(kKeepHistoryItem));
   keepHistory_->setCheckable(true);
   keepHistory_->setChecked(settings().value(QString::fromLatin1(kKeepHistoryKey), true).toBool());
   connect(keepHistory_, &QAction::toggled, this, &WriteWindow::onKeepHistoryToggled);
 
-  QMenu* help = menuBar_->addMenu(text(kHelpMenu));
-  help->addAction(text(kKeysItem), QKeySequence::HelpContents, this, &WriteWindow::onKeys);
-  help->addAction(text(kAboutItem), this, &WriteWindow::onAbout);
+  QMenu* help = menuBar_->addMenu(uiText(kHelpMenu));
+  help->addAction(uiText(kKeysItem), QKeySequence::HelpContents, this, &WriteWindow::onKeys);
+  help->addAction(uiText(kAboutItem), this, &WriteWindow::onAbout);
 
   for (QMenu* menu : {file, recentMenu_, sample, history, help}) {
     menu->setObjectName(menu->title().remove(u'&').remove(u' ').toLower());
@@ -382,10 +384,10 @@ void WriteWindow::createMenus() {
 }
 
 void WriteWindow::onOpen() {
-  QFileDialog dialog(this, text(kOpenTitle));
+  QFileDialog dialog(this, uiText(kOpenTitle));
   dialog.setObjectName(QStringLiteral("openDialog"));
   dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setNameFilters({text(kTextFilesFilter), text(kAllFilesFilter)});
+  dialog.setNameFilters({uiText(kTextFilesFilter), uiText(kAllFilesFilter)});
   if (lines_)
     dialog.setDirectory(QFileInfo(QFile::decodeName(lines_->path().c_str())).absolutePath());
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
@@ -428,7 +430,7 @@ void WriteWindow::onGoToLine() {
     const int most = static_cast<int>(std::min<std::size_t>(lines_->count(), INT_MAX));
     bool chosen = false;
     const int number =
-        QInputDialog::getInt(this, text(kGoToLineTitle), text(kGoToLineLabel).arg(most),
+        QInputDialog::getInt(this, uiText(kGoToLineTitle), uiText(kGoToLineLabel).arg(most),
                              static_cast<int>(lineNumber_), 1, most, 1, &chosen);
     if (!chosen) return;
     const auto line = static_cast<std::size_t>(number);
@@ -455,13 +457,14 @@ void WriteWindow::countLines() {
 }
 
 void WriteWindow::updateCorner() {
-  QString shown = text(kCornerNoFile);
+  QString shown = uiText(kCornerNoFile);
   if (lines_) {
     const QString name = QFileInfo(QFile::decodeName(lines_->path().c_str())).fileName();
     const QString elided =
         corner_->fontMetrics().elidedText(name, Qt::ElideMiddle, kCornerNameWidth);
-    shown = lines_->counted() ? text(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count())
-                              : text(kCornerLineUncounted).arg(elided).arg(lineNumber_);
+    shown = lines_->counted()
+                ? uiText(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count())
+                : uiText(kCornerLineUncounted).arg(elided).arg(lineNumber_);
   }
   corner_->setText(shown);
   corner_->setAccessibleName(shown);
@@ -474,7 +477,7 @@ void WriteWindow::onHistory() {
     emit historyRequested();
     return;
   }
-  QMessageBox::information(this, text(kHistoryTitle), text(kNothingRecorded));
+  QMessageBox::information(this, uiText(kHistoryTitle), uiText(kNothingRecorded));
 }
 
 void WriteWindow::onKeepHistoryToggled(bool keep) {
@@ -484,11 +487,11 @@ void WriteWindow::onKeepHistoryToggled(bool keep) {
 }
 
 void WriteWindow::onKeys() {
-  QMessageBox::information(this, text(kKeysTitle), text(kKeysText));
+  QMessageBox::information(this, uiText(kKeysTitle), uiText(kKeysText));
 }
 
 void WriteWindow::onAbout() {
-  QMessageBox::about(this, text(kAboutTitle), text(kAboutText));
+  QMessageBox::about(this, uiText(kAboutTitle), uiText(kAboutText));
 }
 
 void WriteWindow::rememberRecent(const std::string& path) {
@@ -512,5 +515,5 @@ void WriteWindow::updateRecentMenu() {
     action->setToolTip(path);
     action->setStatusTip(path);
   }
-  if (recent.isEmpty()) recentMenu_->addAction(text(kNoRecentItem))->setEnabled(false);
+  if (recent.isEmpty()) recentMenu_->addAction(uiText(kNoRecentItem))->setEnabled(false);
 }

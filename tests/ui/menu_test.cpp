@@ -241,6 +241,13 @@ void MenuTest::startOnALine() {
   QTRY_COMPARE(corner(), QString("lessons.txt, line 4 of 6"));
   press(Qt::CTRL | Qt::Key_PageUp);
   QCOMPARE(sample(), QString("one"));
+
+  // A file that cannot be read is told as without a line.
+  startOn(work_.filePath("missing.txt"), 2);
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text, QString("File not found."));
+  QCOMPARE(sample(), QString("Sample text"));
+  QCOMPARE(corner(), QString("No file open"));
 }
 
 void MenuTest::goToLine() {
