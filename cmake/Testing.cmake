@@ -42,5 +42,5 @@ function(typetrial_qttest name)
   typetrial_defaults(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${TYPETRIAL_LSAN_OPTIONS}")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config;${TYPETRIAL_LSAN_OPTIONS}")
 endfunction()

@@ -1,15 +1,17 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// typetrial [FILE]: what the command line asks for, read the GNU way. Long
-// options may be cut to any unambiguous start ("--vers"); "--" ends the
-// options, so a file named "-x" is given as "-- -x". Qt's standard options
-// (-style fusion, -platform offscreen, -reverse, ...) are taken as in any Qt
-// program and handed on to QApplication; after "--" nothing is Qt's.
+// typetrial [--line N] [--no-history] [FILE]: what the command line asks
+// for, read the GNU way. Long options may be cut to any unambiguous start
+// ("--vers"); "--" ends the options, so a file named "-x" is given as
+// "-- -x". Qt's standard options (-style fusion, -platform offscreen,
+// -reverse, ...) are taken as in any Qt program and handed on to
+// QApplication; after "--" nothing is Qt's.
 struct CommandLine {
   enum class Action { run, help, version, usageError };
 
@@ -27,6 +29,10 @@ struct CommandLine {
   // For run: whether a Qt option chose the platform or the X display, so the
   // display variables need not name one.
   bool displayChosen = false;
+  // For run: the line to start on (from 1); none for the first.
+  std::optional<std::size_t> line;
+  // For run: record no trial in the history.
+  bool noHistory = false;
 };
 
 // arguments: the command line without the program's name.

@@ -7,10 +7,32 @@
 
 #include "command_line.h"
 #include "os/display_env.h"
+#include "os/io_error.h"
+#include "os/sample_lines.h"
 #include "os/user_locale.h"
 #include "ui/accessibility.h"
 #include "ui/platform_start.h"
 #include "write_window.h"
+
+namespace {
+
+constexpr char kDefaultSampleFile[] = "file.txt";
+
+// --line N past the end of the file: the message for standard error. A file
+// that cannot be read is the window's to tell, as without the option.
+std::string lineProblem(const std::string& path, std::size_t line) {
+  std::size_t count = 0;
+  try {
+    count = os::SampleLines(path).count();
+  } catch (const os::IoError&) {
+    return {};
+  }
+  if (line <= count) return {};
+  return "typetrial: line " + std::to_string(line) + " is past the end of '" + path +
+         "', which has " + std::to_string(count) + (count == 1 ? " line\n" : " lines\n");
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   // Read before Qt starts, which may switch the process to a UTF-8 locale,
@@ -22,6 +44,14 @@ int main(int argc, char* argv[]) {
     std::FILE* out = commandLine.exitStatus == 0 ? stdout : stderr;
     std::fputs(commandLine.text.c_str(), out);
     return std::fflush(out) == 0 ? commandLine.exitStatus : 1;
+  }
+  if (commandLine.line) {
+    const std::string problem =
+        lineProblem(commandLine.sampleFile.value_or(kDefaultSampleFile), *commandLine.line);
+    if (!problem.empty()) {
+      std::fputs(problem.c_str(), stderr);
+      return 2;
+    }
   }
   if (const std::string missing = os::missingDisplay(commandLine.displayChosen); !missing.empty()) {
     std::fputs(ui::cannotConnectLine(missing).c_str(), stderr);
@@ -42,7 +72,8 @@ int main(int argc, char* argv[]) {
   platformStart.reset();
   ui::installAccessibleInterfaces();
   WriteWindow window(decimalSeparator);
-  window.loadSample(commandLine.sampleFile);
+  if (commandLine.noHistory) window.setHistoryOffForRun();
+  window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
   window.show();
   return QApplication::exec();
 }

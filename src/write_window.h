@@ -1,14 +1,21 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 
+#include "os/sample_lines.h"
 #include "trial/trial_rules.h"
 #include "trial/trial_state.h"
 
+class QAction;
 class QCloseEvent;
+class QLabel;
+class QMenu;
+class QMenuBar;
 class QShowEvent;
 
 namespace ui {
@@ -19,8 +26,9 @@ class TypingInput;
 }  // namespace ui
 
 // The window "Write": the sample in a label, the input box below it and the
-// results list. It reads its controls and the moment of each change, hands
-// them to the trial rules and does what they decide.
+// results list, under a menu bar that opens files, moves through their lines
+// and tells which line is shown. It reads its controls and the moment of each
+// change, hands them to the trial rules and does what they decide.
 class WriteWindow : public QWidget {
   Q_OBJECT
 
@@ -33,6 +41,21 @@ class WriteWindow : public QWidget {
   // leaves the label at "Sample text"; a sample that no keys can type is
   // told in a message.
   void loadSample(const std::optional<std::string>& path = std::nullopt);
+  // As loadSample, starting on line (from 1), which the file must have.
+  void loadSample(const std::optional<std::string>& path, std::size_t line);
+
+  // Whether trials are to be recorded: Keep History, as remembered, unless
+  // the run was told otherwise.
+  bool keepsHistory() const;
+  // --no-history: Keep History is off for this run; the remembered setting
+  // stays as it is.
+  void setHistoryOffForRun();
+
+ signals:
+  // History... was chosen.
+  void historyRequested();
+  // Keep History was switched by the user.
+  void keepHistoryChanged(bool keep);
 
  protected:
   // Reports the best result at every close attempt. A log that cannot be
@@ -45,9 +68,29 @@ class WriteWindow : public QWidget {
 
  private slots:
   void onInputChanged();
+  void onOpen();
+  void onOpenRecent(const QString& path);
+  void onNextLine();
+  void onPreviousLine();
+  void onGoToLine();
+  void onHistory();
+  void onKeepHistoryToggled(bool keep);
+  void onKeys();
+  void onAbout();
 
  private:
   void readSampleFile(const std::string& path);
+  void showSample(std::string text);
+  void createMenus();
+  // Opens path as the sample file, on its first line; the results stay.
+  void openFile(const std::string& path);
+  // Shows a line of the open file, abandoning a trial in progress.
+  void showLine(os::SampleLines::Line line);
+  void abandonTrial();
+  void countLines();
+  void updateCorner();
+  void rememberRecent(const std::string& path);
+  void updateRecentMenu();
   void reportBest();
   void appendToLog(const std::string& line);
   // When the change being reported happened.
@@ -57,10 +100,19 @@ class WriteWindow : public QWidget {
 
   const char decimalSeparator_;
   trial::TrialState trial_;
+  QMenuBar* menuBar_;
+  QWidget* client_;  // the area under the menu bar, laid out as designed
+  QLabel* corner_;   // the file and the line, in the menu bar's corner
   ui::SampleLabel* sample_;
   ui::TypingInput* input_;
   ui::ResultsList* results_;
   ui::ServerClock* serverClock_;
+  QMenu* recentMenu_ = nullptr;
+  QAction* keepHistory_ = nullptr;
+  // The open sample file's lines; none when no file could be read.
+  std::optional<os::SampleLines> lines_;
+  std::size_t lineNumber_ = 1;
+  bool historyOffForRun_ = false;
   bool logFailed_ = false;   // at the last close attempt
   bool logGivenUp_ = false;  // failed twice running: close without it
 };

@@ -106,6 +106,7 @@ void TextFile::openRead() {
   readBuffer_.resize(kReadChunk);
   readPosition_ = readEnd_ = 0;
   textEnded_ = false;
+  bufferOffset_ = 0;
 }
 
 void TextFile::openAppend() {
@@ -150,9 +151,21 @@ std::string TextFile::readLine() {
   std::string line;
   // A disk file's size bounds its first line: one allocation instead of a
   // doubling that holds the old and the new copy at once.
-  if (regularFile_ && sizeAtOpen_ > 0) {
+  if (regularFile_ && sizeAtOpen_ > 0 && readOffset() == 0) {
     line.reserve(std::min(static_cast<std::size_t>(sizeAtOpen_), kMostLineBytes + 1));
   }
+  takeLine(&line);
+  // A short first line of a big file keeps none of the room reserved for it.
+  if (line.capacity() / 2 > line.size()) line.shrink_to_fit();
+  return line;
+}
+
+void TextFile::skipLine() {
+  requireMode(Mode::reading);
+  takeLine(nullptr);
+}
+
+void TextFile::takeLine(std::string* line) {
   while (!textEnded_) {
     if (readPosition_ == readEnd_ && !fillReadBuffer()) {
       textEnded_ = true;
@@ -161,9 +174,11 @@ std::string TextFile::readLine() {
     const char* begin = readBuffer_.data() + readPosition_;
     const char* end = readBuffer_.data() + readEnd_;
     const char* stop = findLineStop(begin, end);
-    appendWithoutCarriageReturns(line, begin, stop);
-    // Checked per chunk, so an endless source such as /dev/zero stops here.
-    if (line.size() > kMostLineBytes) throw IoError(kFileTooLarge);
+    if (line != nullptr) {
+      appendWithoutCarriageReturns(*line, begin, stop);
+      // Checked per chunk, so an endless source such as /dev/zero stops here.
+      if (line->size() > kMostLineBytes) throw IoError(kFileTooLarge);
+    }
     readPosition_ = static_cast<std::size_t>(stop - readBuffer_.data());
     if (stop == end) continue;
     if (*stop == kCtrlZ) {
@@ -173,9 +188,26 @@ std::string TextFile::readLine() {
     }
     break;
   }
-  // A short first line of a big file keeps none of the room reserved for it.
-  if (line.capacity() / 2 > line.size()) line.shrink_to_fit();
-  return line;
+}
+
+bool TextFile::textEnded() {
+  requireMode(Mode::reading);
+  if (!textEnded_ && readPosition_ == readEnd_ && !fillReadBuffer()) textEnded_ = true;
+  if (!textEnded_ && readBuffer_[readPosition_] == kCtrlZ) textEnded_ = true;
+  return textEnded_;
+}
+
+off_t TextFile::readOffset() const {
+  return bufferOffset_ + static_cast<off_t>(readPosition_);
+}
+
+void TextFile::seekRead(off_t offset) {
+  requireMode(Mode::reading);
+  if (!regularFile_) throwErrno(ESPIPE);
+  if (::lseek(fd_, offset, SEEK_SET) < 0) throwLastError();
+  bufferOffset_ = offset;
+  readPosition_ = readEnd_ = 0;
+  textEnded_ = false;
 }
 
 // Reads the next chunk; false at the end of the file.
@@ -187,6 +219,7 @@ bool TextFile::fillReadBuffer() {
   // A FIFO or device with nothing more to give now: what was there is the text.
   if (count < 0 && errno == EAGAIN) count = 0;
   if (count < 0) throwLastError();
+  bufferOffset_ += static_cast<off_t>(readEnd_);
   readPosition_ = 0;
   readEnd_ = static_cast<std::size_t>(count);
   return count > 0;

@@ -46,6 +46,18 @@ class TextFile {
   // text: from there on, as at the end of the file, it gives "". A line of
   // more than kMostLineBytes fails with kFileTooLarge ("File too large").
   std::string readLine();
+  // Passes over the next line as readLine would read it, at no cost in
+  // memory and with no limit on its length.
+  void skipLine();
+  // No line is left: what follows is the end of the file or a Ctrl-Z.
+  bool textEnded();
+
+  // Where the next line starts, as an offset in the file.
+  off_t readOffset() const;
+  // Reads on from offset, as though the lines before it had been read; for a
+  // disk file only.
+  void seekRead(off_t offset);
+  bool regularFile() const { return regularFile_; }
 
   // Appended text stays here until close().
   void write(std::string_view text);
@@ -66,6 +78,8 @@ class TextFile {
   struct stat open(int accessFlags, int lockOperation);
   void requireMode(Mode wanted) const;
   bool fillReadBuffer();
+  // Reads the next line into line, or passes over it when line is null.
+  void takeLine(std::string* line);
   int flushAppended() const;
   void cutBack() const;
   void release();
@@ -78,6 +92,7 @@ class TextFile {
   std::size_t readPosition_ = 0;
   std::size_t readEnd_ = 0;
   bool textEnded_ = false;
+  off_t bufferOffset_ = 0;  // of the buffer's first byte in the file
 
   std::string appended_;
   off_t sizeAtOpen_ = 0;

@@ -54,14 +54,22 @@ void ResultsList::setTitles(const QString& keyTitle, const QString& valueTitle) 
   rows_->setTitles(keyTitle, valueTitle);
 }
 
-void ResultsList::insertRow(const QString& key, const QString& value) {
+void ResultsList::insertRow(const QString& key, const QString& value, const QString& toolTip) {
   const int row = currentRow();
   if (rows_->isBlank(row)) {
-    rows_->setLine(row, key, value);
+    rows_->setLine(row, key, value, toolTip);
   } else {
-    rows_->insertLine(row, key, value);
+    rows_->insertLine(row, key, value, toolTip);
   }
   placeCurrent(row);
+}
+
+QString ResultsList::rowToolTip(int row) const {
+  return rows_->toolTip(row);
+}
+
+void ResultsList::setRowToolTip(int row, const QString& toolTip) {
+  rows_->setToolTip(row, toolTip);
 }
 
 int ResultsList::rowCount() const {

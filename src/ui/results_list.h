@@ -26,8 +26,11 @@ class ResultsList : public QTableView {
 
   void setTitles(const QString& keyTitle, const QString& valueTitle);
   // Writes into the current row if it is blank, else inserts before it so
-  // that the rows from there move down; the current row number stays.
-  void insertRow(const QString& key, const QString& value);
+  // that the rows from there move down; the current row number stays. The
+  // tooltip shows over both cells of the row; none when it is empty.
+  void insertRow(const QString& key, const QString& value, const QString& toolTip = QString());
+  QString rowToolTip(int row) const;
+  void setRowToolTip(int row, const QString& toolTip);
 
   int rowCount() const;
   QString key(int row) const;

@@ -28,7 +28,12 @@ int ResultsModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
-  if (!checkIndex(index, CheckIndexOption::IndexIsValid) || role != Qt::DisplayRole) return {};
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  if (role == Qt::ToolTipRole) {
+    const QString& toolTip = toolTips_.at(index.row());
+    return toolTip.isEmpty() ? QVariant() : QVariant(toolTip);
+  }
+  if (role != Qt::DisplayRole) return {};
   return index.column() == kKeyColumn ? key(index.row()) : value(index.row());
 }
 
@@ -59,16 +64,30 @@ bool ResultsModel::isBlank(int row) const {
   return key(row).isEmpty() && value(row).isEmpty();
 }
 
-void ResultsModel::setLine(int row, const QString& key, const QString& value) {
-  lines_[row] = joined(key, value);
-  emit dataChanged(index(row, kKeyColumn), index(row, kValueColumn), {Qt::DisplayRole});
+QString ResultsModel::toolTip(int row) const {
+  return toolTips_.at(row);
 }
 
-void ResultsModel::insertLine(int row, const QString& key, const QString& value) {
+void ResultsModel::setLine(int row, const QString& key, const QString& value,
+                           const QString& toolTip) {
+  lines_[row] = joined(key, value);
+  toolTips_[row] = toolTip;
+  emit dataChanged(index(row, kKeyColumn), index(row, kValueColumn),
+                   {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+void ResultsModel::insertLine(int row, const QString& key, const QString& value,
+                              const QString& toolTip) {
   Q_ASSERT(row >= 0 && row <= rowCount());
   beginInsertRows(QModelIndex(), row, row);
   lines_.insert(row, joined(key, value));
+  toolTips_.insert(row, toolTip);
   endInsertRows();
+}
+
+void ResultsModel::setToolTip(int row, const QString& toolTip) {
+  toolTips_[row] = toolTip;
+  emit dataChanged(index(row, kKeyColumn), index(row, kValueColumn), {Qt::ToolTipRole});
 }
 
 void ResultsModel::removeLine(int row) {
@@ -78,6 +97,7 @@ void ResultsModel::removeLine(int row) {
   }
   beginRemoveRows(QModelIndex(), row, row);
   lines_.removeAt(row);
+  toolTips_.removeAt(row);
   endRemoveRows();
 }
 

@@ -8,6 +8,7 @@ namespace ui {
 
 // The rows of the results list, each kept as one stored line "key=value".
 // There is always at least one line: with no results, a lone blank one.
+// A row may carry a tooltip beside its line, which it never stores.
 class ResultsModel : public QAbstractTableModel {
   Q_OBJECT
 
@@ -32,15 +33,22 @@ class ResultsModel : public QAbstractTableModel {
   // Both key and value empty.
   bool isBlank(int row) const;
 
-  // Replaces the row's line.
-  void setLine(int row, const QString& key, const QString& value);
+  // Empty when the row has none.
+  QString toolTip(int row) const;
+
+  // Replaces the row's line and its tooltip.
+  void setLine(int row, const QString& key, const QString& value,
+               const QString& toolTip = QString());
   // Inserts a line before row; row == rowCount() appends.
-  void insertLine(int row, const QString& key, const QString& value);
+  void insertLine(int row, const QString& key, const QString& value,
+                  const QString& toolTip = QString());
+  void setToolTip(int row, const QString& toolTip);
   // Removes the row; the last remaining row is blanked instead.
   void removeLine(int row);
 
  private:
   QStringList lines_{QString()};
+  QStringList toolTips_{QString()};  // one per line
   QString keyTitle_;
   QString valueTitle_;
 };

@@ -30,7 +30,7 @@ grep -qx 'MIT License' <<<"$out" || fail "--version names no licence: $out"
 status=0
 out=$(env -u DISPLAY "$program" --help 2>"$tmp/err") || status=$?
 [ "$status" -eq 0 ] && [ ! -s "$tmp/err" ] || fail "--help: status $status, $(cat "$tmp/err")"
-grep -q '^Usage: typetrial \[FILE\]$' <<<"$out" || fail "--help: $out"
+grep -q '^Usage: typetrial \[--line N\] \[--no-history\] \[FILE\]$' <<<"$out" || fail "--help: $out"
 status=0
 out=$(env -u DISPLAY "$program" --bogus 2>"$tmp/err") || status=$?
 [ "$status" -eq 2 ] && [ -z "$out" ] || fail "--bogus: status $status, stdout '$out'"

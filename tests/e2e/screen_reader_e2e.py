@@ -5,7 +5,8 @@ Run by screen_reader_e2e.sh, inside an X server and a D-Bus session of the
 test's own; the session brings up the accessibility bus on first use. This
 starts the program, types a trial with xdotool and reads, as an assistive
 tool would:
-the window "Write", the label with the sample, the input with its content,
+the window "Write", the label with the sample and the file and line shown,
+the input with its content,
 the results table with its headers and cells, the closing message, and the
 error box of a start without file.txt.
 
@@ -153,6 +154,9 @@ def trial_and_close(program, wm_close, folder, home):
         piece = label.queryText().getText(5, 12)
         if piece != SAMPLE[5:12]:
             raise Failure("label's characters 5 to 12 read %r, not %r" % (piece, SAMPLE[5:12]))
+        # The file and the line, as the menu bar's corner shows them.
+        wait_until("the file and line", 10,
+                   lambda: label.description == "file.txt, line 1 of 1")
         edit = the_one(window, pyatspi.ROLE_TEXT)
         edit.queryEditableText()  # raises unless the input is editable text
         if not edit.getState().contains(pyatspi.STATE_EDITABLE):
@@ -204,6 +208,7 @@ def error_box_at_start(program, wm_close, folder, home):
         window = app.top_level("the window Write", WINDOW_ROLES, "Write")
         label = the_one(window, pyatspi.ROLE_LABEL)
         wait_until("the design caption", 10, lambda: text_of(label) == "Sample text")
+        wait_until("no file", 10, lambda: label.description == "No file open")
         x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
                                            text=True).split()[0]
         subprocess.check_call([wm_close, x_window])

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program as a native Wayland client, on a headless sway of its
-# own: the window "Write" maps with its 584 x 418 client and takes the focus;
-# typing the sample with wtype adds a result row; asking the window to close
+# own: the window "Write" maps with its 584 x 418 client under its menu bar
+# and takes the focus; typing the sample with wtype adds a result row; asking the window to close
 # shows the best result, and accepting it appends one line to ~/best.txt and
 # ends the program. Where the window goes is the compositor's choice, so only
 # its size is checked.
@@ -46,13 +46,15 @@ find_window() {
 }
 wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
 read -r _ x y width height _ <<<"$window"
-[ "$width $height" = "584 418" ] || fail "client size ${width}x$height"
+# 418 under the menu bar, which adds its own height.
+menu=$((height - 418))
+[ "$width" = 584 ] && [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] || fail "client size ${width}x$height"
 is_focused() { [ "$(sway_view "$1" | cut -d' ' -f1)" = true ]; }
 wait_until 10 is_focused Write || fail "the window took no focus"
 
 # The results list, as the window draws it.
 list() {
-  grim -g "$((x + 16)),$((y + 216)) 553x193" "$1"
+  grim -g "$((x + 16)),$((y + menu + 216)) 553x193" "$1"
 }
 list_changed() {
   list "$tmp/after.png"

@@ -149,14 +149,112 @@ TEST(CommandLine, QtOptionsAnsweredOrRefused) {
 
 TEST(CommandLine, HelpNamesTheFileAndTheOptions) {
   const std::string help = readCommandLine({"--help"}).text;
-  EXPECT_EQ(help.rfind("Usage: typetrial [FILE]\n", 0), 0u) << help;
+  EXPECT_EQ(help.rfind("Usage: typetrial [--line N] [--no-history] [FILE]\n", 0), 0u) << help;
   EXPECT_NE(help.find("file.txt"), std::string::npos);
   EXPECT_NE(help.find("--help"), std::string::npos);
   EXPECT_NE(help.find("--version"), std::string::npos);
   for (const char* qtOption : {"-platform NAME", "-style NAME", "-reverse", "-display DISPLAY"}) {
     EXPECT_NE(help.find(qtOption), std::string::npos) << qtOption;
   }
+  EXPECT_NE(help.find("--line N"), std::string::npos);
+  EXPECT_NE(help.find("--no-history"), std::string::npos);
   EXPECT_EQ(help.back(), '\n');
+}
+
+TEST(CommandLine, LineAndNoHistory) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::optional<std::size_t> line;
+    bool noHistory;
+    std::optional<std::string> sampleFile;
+    std::string error;  // for a usage error, its first line
+  } cases[] = {
+      {"neither", {"a.txt"}, Action::run, std::nullopt, false, "a.txt", ""},
+      {"line as the next argument", {"--line", "3", "a.txt"}, Action::run, 3, false, "a.txt", ""},
+      {"line after =", {"a.txt", "--line=12"}, Action::run, 12, false, "a.txt", ""},
+      {"line cut short", {"--li", "2"}, Action::run, 2, false, std::nullopt, ""},
+      {"the last line given counts",
+       {"--line=2", "--line=5"},
+       Action::run,
+       5,
+       false,
+       std::nullopt,
+       ""},
+      {"no history", {"--no-history", "a.txt"}, Action::run, std::nullopt, true, "a.txt", ""},
+      {"no history cut short", {"--no"}, Action::run, std::nullopt, true, std::nullopt, ""},
+      {"both", {"--no-history", "--line", "7"}, Action::run, 7, true, std::nullopt, ""},
+      {"a value that looks like an option",
+       {"--line", "--help"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: invalid line number '--help'"},
+      {"line 0",
+       {"--line", "0"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: invalid line number '0'"},
+      {"a negative line",
+       {"--line=-1"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: invalid line number '-1'"},
+      {"not a number",
+       {"--line", "2x"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: invalid line number '2x'"},
+      {"empty",
+       {"--line="},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: invalid line number ''"},
+      {"too large to hold",
+       {"--line", "99999999999999999999999"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: invalid line number '99999999999999999999999'"},
+      {"no value",
+       {"a.txt", "--line"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: option '--line' requires an argument"},
+      {"no history with a value",
+       {"--no-history=yes"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::nullopt,
+       "typetrial: option '--no-history' doesn't allow an argument"},
+      {"after -- a file", {"--", "--line"}, Action::run, std::nullopt, false, "--line", ""},
+  };
+  for (const auto& c : cases) {
+    const CommandLine read = readCommandLine(c.arguments);
+    EXPECT_EQ(read.action, c.action) << c.name;
+    if (c.action == Action::run) {
+      EXPECT_EQ(read.line, c.line) << c.name;
+      EXPECT_EQ(read.noHistory, c.noHistory) << c.name;
+      EXPECT_EQ(read.sampleFile, c.sampleFile) << c.name;
+    } else {
+      EXPECT_EQ(read.text, c.error + "\n" + kTryHelp) << c.name;
+      EXPECT_EQ(read.exitStatus, 2) << c.name;
+    }
+  }
 }
 
 }  // namespace

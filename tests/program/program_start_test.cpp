@@ -126,7 +126,7 @@ TEST(ProgramStart, HelpAndVersionNeedNoDisplay) {
     std::vector<std::string> arguments;
     std::string outStart;
   } cases[] = {
-      {{"--help"}, "Usage: typetrial [FILE]\n"},
+      {{"--help"}, "Usage: typetrial [--line N] [--no-history] [FILE]\n"},
       {{"--version"}, "typetrial "},
       {{"-platform", "xcb", "-style", "fusion", "--version"}, "typetrial "},
   };

@@ -267,7 +267,7 @@ void FileStepsTest::commandLineSample_data() {
                                << "" << 0;
   QTest::newRow("--help") << QStringList({"--help"}) << ""
                           << ""
-                          << "Usage: typetrial [FILE]\n"
+                          << "Usage: typetrial [--line N] [--no-history] [FILE]\n"
                           << 0;
   QTest::newRow("--version") << QStringList({"--version"}) << ""
                              << ""

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <initializer_list>
@@ -103,6 +105,7 @@ class ResultsListTest : public QObject {
   void cellsAreReadOnly_data();
   void cellsAreReadOnly();
   void cellsShowTheStoredLineToScreenReaders();
+  void rowToolTipsMoveWithTheirRows();
 
  private:
   std::unique_ptr<QWidget> window_;
@@ -483,6 +486,38 @@ void ResultsListTest::cellsShowTheStoredLineToScreenReaders() {
   QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), "x=v");
   QCOMPARE(table->columnDescription(0), kKeyTitle);
   QCOMPARE(table->columnDescription(1), kValueTitle);
+}
+
+// Each row's tooltip stays with its row as rows are inserted above it and
+// deleted, shows over either cell, and a blank row has none.
+void ResultsListTest::rowToolTipsMoveWithTheirRows() {
+  list_->insertRow("25", "5 ( 5 )", "60 WPM, 100% accurate");
+  list_->insertRow("3", "1 ( 3 )");
+  list_->insertRow("10", "2 ( 5 )", "60 WPM, 90% accurate");
+  QCOMPARE(list_->rowToolTip(0), QString("60 WPM, 90% accurate"));
+  QCOMPARE(list_->rowToolTip(1), QString());
+  QCOMPARE(list_->rowToolTip(2), QString("60 WPM, 100% accurate"));
+
+  list_->setFocus();
+  QTRY_VERIFY(list_->hasFocus());
+  QTest::keyClick(list_, Qt::Key_Delete, Qt::ControlModifier);
+  QCOMPARE(list_->rowToolTip(0), QString());
+  QCOMPARE(list_->rowToolTip(1), QString("60 WPM, 100% accurate"));
+  list_->setRowToolTip(0, "36 WPM");
+  QCOMPARE(list_->model()->data(list_->model()->index(0, 1), Qt::ToolTipRole).toString(),
+           QString("36 WPM"));
+
+  // Shown as Qt shows a tooltip: on the help event over the row.
+  for (const int column : {0, 1}) {
+    const QPoint over = list_->visualRect(list_->model()->index(1, column)).center();
+    QHelpEvent help(QEvent::ToolTip, over, list_->viewport()->mapToGlobal(over));
+    QApplication::sendEvent(list_->viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), QString("60 WPM, 100% accurate"));
+    QToolTip::hideText();
+  }
+  QTest::keyClick(list_, Qt::Key_Insert);
+  QCOMPARE(list_->rowToolTip(0), QString());
+  QVERIFY(!list_->model()->data(list_->model()->index(0, 0), Qt::ToolTipRole).isValid());
 }
 
 QTEST_MAIN(ResultsListTest)

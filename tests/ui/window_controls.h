@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMenuBar>
 #include <QTest>
 
 #include "ui/results_list.h"
@@ -16,13 +17,18 @@ struct WindowControls {
         sample(found.findChild<ui::SampleLabel*>("sample")),
         input(found.findChild<ui::TypingInput*>("input")),
         results(found.findChild<ui::ResultsList*>("results")),
-        clock(found.findChild<ui::ServerClock*>("serverClock")) {}
+        clock(found.findChild<ui::ServerClock*>("serverClock")),
+        menuBar(found.findChild<QMenuBar*>("menuBar")),
+        client(found.findChild<QWidget*>("client")) {}
 
-  bool complete() const { return sample && input && results && clock; }
+  bool complete() const { return sample && input && results && clock && menuBar && client; }
 
   const WriteWindow* window;
   ui::SampleLabel* sample;
   ui::TypingInput* input;
   ui::ResultsList* results;
   ui::ServerClock* clock;
+  QMenuBar* menuBar;
+  // The area under the menu bar, where the controls have their places.
+  QWidget* client;
 };

@@ -63,12 +63,41 @@ const std::vector<Setting>& settings() {
   static const std::vector<Setting> table = {
       {"title", [](const WindowControls& w) { return QVariant(w.window->windowTitle()); },
        QString("Write")},
-      {"client size", [](const WindowControls& w) { return QVariant(w.window->size()); },
+      {"client size", [](const WindowControls& w) { return QVariant(w.client->size()); },
        QSize(584, 418)},
-      {"smallest size", [](const WindowControls& w) { return QVariant(w.window->minimumSize()); },
+      {"client right under the menu bar",
+       [](const WindowControls& w) {
+         return QVariant(w.client->geometry().topLeft() ==
+                         w.menuBar->geometry().bottomLeft() + QPoint(0, 1));
+       },
+       true},
+      {"menu bar across the top",
+       [](const WindowControls& w) {
+         return QVariant(w.menuBar->geometry() == QRect(0, 0, 584, w.menuBar->sizeHint().height()));
+       },
+       true},
+      {"window grows by the menu bar",
+       [](const WindowControls& w) {
+         return QVariant(w.window->size() - QSize(0, w.menuBar->height()));
+       },
        QSize(584, 418)},
-      {"largest size", [](const WindowControls& w) { return QVariant(w.window->maximumSize()); },
+      {"smallest size",
+       [](const WindowControls& w) {
+         return QVariant(w.window->minimumSize() - QSize(0, w.menuBar->height()));
+       },
        QSize(584, 418)},
+      {"largest size",
+       [](const WindowControls& w) {
+         return QVariant(w.window->maximumSize() - QSize(0, w.menuBar->height()));
+       },
+       QSize(584, 418)},
+      {"controls in the client area",
+       [](const WindowControls& w) {
+         return QVariant(w.sample->parentWidget() == w.client &&
+                         w.input->parentWidget() == w.client &&
+                         w.results->parentWidget() == w.client);
+       },
+       true},
       {"position", [](const WindowControls& w) { return QVariant(w.window->pos()); },
        QPoint(168, 205)},
       {"dialog frame",

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The menus of the built program on an X server of its own, as a user meets
+# them: --line past the end is refused before any window; --line 2 starts on
+# the second line, a trial there adds a row, Ctrl+Page Down passes the empty
+# line to the next lesson, a trial there adds another row, and Ctrl+Q closes
+# through the closing message and the log line.
+#   menu_e2e.sh <typetrial>
+set -euo pipefail
+source "$(dirname "$0")/test_steps.sh"
+program=$(realpath "$1")
+
+tmp=$(mktemp -d)
+xvfb=
+app=
+cleanup() {
+  set +e  # every step runs, so no server is left behind
+  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+mkdir "$tmp/work" "$tmp/home"
+printf 'first lesson\r\nab\r\n\r\ncd ef\r\n' >"$tmp/work/lessons.txt"
+: >"$tmp/home/best.txt"
+
+# Past the end or before the first: an error, status 2, and no window.
+for line in 5 0; do
+  status=0
+  err=$(cd "$tmp/work" && HOME="$tmp/home" "$program" --line "$line" lessons.txt 2>&1) || status=$?
+  [ "$status" -eq 2 ] || fail "--line $line exited with $status: $err"
+  grep -q "^typetrial: .*line" <<<"$err" || fail "--line $line said: $err"
+done
+
+start_xvfb "$tmp"
+(cd "$tmp/work" && HOME="$tmp/home" exec "$program" --line 2 lessons.txt) >"$tmp/program.log" 2>&1 &
+app=$!
+
+window=
+find_window() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
+  window=$(xdotool search --name '^Write$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
+mapped() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+wait_until 10 mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
+menu=$(($(xwininfo -id "$window" | sed -n 's/^ *Height: //p') - 418))
+
+list() {
+  import -window "$window" -crop 553x193+16+$((216 + menu)) +repage "$1"
+}
+list_changed_from() {
+  list "$tmp/after.png"
+  local differing
+  differing=$(compare -metric AE "$1" "$tmp/after.png" null: 2>&1) || true
+  [ "${differing%% *}" != 0 ]
+}
+
+xdotool windowfocus "$window"
+focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+wait_until 10 focused || fail "the window took no focus"
+
+# Only the sample of line 2 completes a trial, so a row shows the line.
+list "$tmp/start.png"
+xdotool type --delay 30 "ab"
+wait_until 10 list_changed_from "$tmp/start.png" || fail "typing line 2 added no result row"
+cp "$tmp/after.png" "$tmp/one.png"
+
+xdotool key ctrl+Next
+xdotool type --delay 30 "cd ef"
+wait_until 10 list_changed_from "$tmp/one.png" ||
+  fail "after Ctrl+Page Down, typing line 4 added no result row"
+kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
+
+xdotool key ctrl+q
+answer_message_x11
+expect_exit
+expect_log_line '[25]'
+echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt")"

@@ -1,0 +1,434 @@
+// The window "Write" under its menu bar: the lines of a file, opening and
+// quitting from the menus, the keys the menus take and leave to the input,
+// the history settings, and the file and line in the menu bar's corner.
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "fake_clock.h"
+#include "modal_answerer.h"
+#include "window_controls.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Blank lines between and after the lessons, CR LF ends, as an editor on
+// another system leaves them.
+constexpr char kLessons[] = "one\r\n\r\n\r\ntwo\r\nthree\r\n\r\n";
+constexpr int kLessonLines = 6;
+
+// Answers the next modal dialog of type Dialog with answer, once it is up.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog*)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->deleteLater();
+    poll->stop();
+    answer(dialog);
+  });
+  poll->start();
+}
+
+}  // namespace
+
+class MenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void menusAndTheirKeys_data();
+  void menusAndTheirKeys();
+  void layoutStaysUnderTheMenuBar();
+  void nextAndPreviousSkipEmptyLines();
+  void moveAbandonsTheTrial();
+  void startOnALine();
+  void goToLine();
+  void openKeepsTheResults();
+  void openRecent();
+  void quitRunsTheCloseSteps_data();
+  void quitRunsTheCloseSteps();
+  void inputKeysAreNotTaken_data();
+  void inputKeysAreNotTaken();
+  void cornerWithoutAFile();
+  void keepHistoryIsRemembered();
+  void noHistoryForTheRunOnly();
+  void historyItem();
+  void keysAndAboutBoxes();
+
+ private:
+  QString lessonsPath() const { return work_.filePath("lessons.txt"); }
+  void startOn(const QString& path, std::size_t line = 1);
+  QString sample() const { return QString::fromStdString(controls_->sample->text()); }
+  QString corner() const { return window_->findChild<QLabel*>("corner")->text(); }
+  QAction* action(const char* menu, const QString& item) const;
+  // A key pressed in the input box, where the focus stays.
+  void press(QKeyCombination key) { QTest::keySequence(controls_->input, key); }
+  // Back in the window after a dialog, as a desktop brings it back.
+  void backToWindow() {
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+
+  QTemporaryDir home_;
+  QTemporaryDir config_;
+  QTemporaryDir work_;
+  FakeClock clock_;
+  std::unique_ptr<ModalAnswerer> answerer_;
+  std::unique_ptr<WriteWindow> window_;
+  std::unique_ptr<WindowControls> controls_;
+};
+
+void MenuTest::initTestCase() {
+  QVERIFY(home_.isValid() && config_.isValid() && work_.isValid());
+  qputenv("HOME", home_.path().toLocal8Bit());
+  // Never the real settings; read before the first QSettings is made.
+  qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+  QFile lessons(lessonsPath());
+  QVERIFY(lessons.open(QIODevice::WriteOnly));
+  lessons.write(kLessons);
+}
+
+void MenuTest::init() {
+  answerer_ = std::make_unique<ModalAnswerer>();
+  startOn(lessonsPath());
+}
+
+void MenuTest::cleanup() {
+  controls_.reset();
+  window_.reset();
+  answerer_.reset();
+  QSettings("typetrial", "typetrial").clear();
+}
+
+void MenuTest::startOn(const QString& path, std::size_t line) {
+  controls_.reset();
+  window_ = std::make_unique<WriteWindow>('.');
+  controls_ = std::make_unique<WindowControls>(*window_);
+  QVERIFY(controls_->complete());
+  controls_->clock->setClock(clock_.clock());
+  window_->loadSample(path.toStdString(), line);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+}
+
+QAction* MenuTest::action(const char* menu, const QString& item) const {
+  const auto* found = window_->findChild<QMenu*>(menu);
+  if (found == nullptr) return nullptr;
+  for (QAction* each : found->actions()) {
+    if (each->text() == item) return each;
+  }
+  return nullptr;
+}
+
+void MenuTest::menusAndTheirKeys_data() {
+  QTest::addColumn<QString>("menu");
+  QTest::addColumn<QString>("item");
+  QTest::addColumn<QKeySequence>("key");
+  QTest::newRow("Open") << "file"
+                        << "&Open…" << QKeySequence(Qt::CTRL | Qt::Key_O);
+  QTest::newRow("Quit") << "file"
+                        << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  QTest::newRow("Next line") << "sample"
+                             << "&Next Line" << QKeySequence(Qt::CTRL | Qt::Key_PageDown);
+  QTest::newRow("Previous line") << "sample"
+                                 << "&Previous Line" << QKeySequence(Qt::CTRL | Qt::Key_PageUp);
+  QTest::newRow("Go to line") << "sample"
+                              << "&Go to Line…" << QKeySequence(Qt::CTRL | Qt::Key_G);
+  QTest::newRow("History") << "history"
+                           << "&History…" << QKeySequence(Qt::CTRL | Qt::Key_H);
+  QTest::newRow("Keep History") << "history"
+                                << "&Keep History" << QKeySequence();
+  QTest::newRow("Keys") << "help"
+                        << "&Keys" << QKeySequence(Qt::Key_F1);
+  QTest::newRow("About") << "help"
+                         << "&About Typetrial" << QKeySequence();
+}
+
+void MenuTest::menusAndTheirKeys() {
+  QFETCH(QString, menu);
+  QFETCH(QString, item);
+  QFETCH(QKeySequence, key);
+  const QAction* found = action(menu.toLatin1().constData(), item);
+  QVERIFY(found != nullptr);
+  QCOMPARE(found->shortcut(), key);
+  QStringList titles;
+  for (const QAction* each : controls_->menuBar->actions()) titles << each->text();
+  QCOMPARE(titles, QStringList({"&File", "&Sample", "Hi&story", "&Help"}));
+}
+
+// The controls keep their designed places relative to the client area, which
+// begins where the menu bar ends.
+void MenuTest::layoutStaysUnderTheMenuBar() {
+  const int menu = controls_->menuBar->height();
+  QVERIFY(menu > 0);
+  QCOMPARE(controls_->sample->mapTo(window_.get(), QPoint()), QPoint(16, 8 + menu));
+  QCOMPARE(controls_->input->mapTo(window_.get(), QPoint()), QPoint(16, 40 + menu));
+  QCOMPARE(controls_->results->mapTo(window_.get(), QPoint()), QPoint(16, 216 + menu));
+  QCOMPARE(window_->size(), QSize(584, 418 + menu));
+  // The area under the menu bar is drawn as the client alone draws it.
+  const QImage whole = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage client = controls_->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(whole.copy(QRect(QPoint(0, menu), client.size())), client);
+}
+
+void MenuTest::nextAndPreviousSkipEmptyLines() {
+  QCOMPARE(sample(), QString("one"));
+  QTRY_COMPARE(corner(), QString("lessons.txt, line 1 of 6"));
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QString("two"));
+  QCOMPARE(corner(), QString("lessons.txt, line 4 of 6"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QString("three"));
+  // Past the last line only empty ones follow: nothing moves.
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QString("three"));
+  QCOMPARE(corner(), QString("lessons.txt, line 5 of 6"));
+
+  press(Qt::CTRL | Qt::Key_PageUp);
+  press(Qt::CTRL | Qt::Key_PageUp);
+  QCOMPARE(sample(), QString("one"));
+  press(Qt::CTRL | Qt::Key_PageUp);
+  QCOMPARE(sample(), QString("one"));
+  QCOMPARE(corner(), QString("lessons.txt, line 1 of 6"));
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  QCOMPARE(controls_->sample->accessibleDescription(), corner());
+  QCOMPARE(window_->windowTitle(), QString("Write"));
+}
+
+void MenuTest::moveAbandonsTheTrial() {
+  QTest::keyClicks(controls_->input, "on");
+  clock_.advance(1000ms);
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QVERIFY(controls_->input->text().isEmpty());
+  QCOMPARE(controls_->results->key(0), QString());
+
+  // The new line is a trial of its own, timed from its own first key.
+  QTest::keyClicks(controls_->input, "tw");
+  clock_.advance(500ms);
+  QTest::keyClicks(controls_->input, "o");
+  QCOMPARE(controls_->results->key(0), QString("3"));
+  QCOMPARE(controls_->results->value(0), QString("0.5 ( 6 )"));
+}
+
+void MenuTest::startOnALine() {
+  startOn(lessonsPath(), 4);
+  QCOMPARE(sample(), QString("two"));
+  QTRY_COMPARE(corner(), QString("lessons.txt, line 4 of 6"));
+  press(Qt::CTRL | Qt::Key_PageUp);
+  QCOMPARE(sample(), QString("one"));
+
+  // A file that cannot be read is told as without a line.
+  startOn(work_.filePath("missing.txt"), 2);
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text, QString("File not found."));
+  QCOMPARE(sample(), QString("Sample text"));
+  QCOMPARE(corner(), QString("No file open"));
+}
+
+void MenuTest::goToLine() {
+  answerNext<QInputDialog>([](QInputDialog* dialog) {
+    QCOMPARE(dialog->intMaximum(), kLessonLines);
+    dialog->setIntValue(5);
+    dialog->accept();
+  });
+  press(Qt::CTRL | Qt::Key_G);
+  backToWindow();
+  QCOMPARE(sample(), QString("three"));
+  QCOMPARE(corner(), QString("lessons.txt, line 5 of 6"));
+
+  answerNext<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
+  press(Qt::CTRL | Qt::Key_G);
+  QCOMPARE(sample(), QString("three"));
+}
+
+void MenuTest::openKeepsTheResults() {
+  QTest::keyClicks(controls_->input, "on");
+  clock_.advance(200ms);
+  QTest::keyClicks(controls_->input, "e");
+  QCOMPARE(controls_->results->key(0), QString("3"));
+
+  const QString other = work_.filePath("other.txt");
+  QFile file(other);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write("\r\nfirst of other\r\nsecond\r\n");
+  file.close();
+  answerNext<QFileDialog>([other](QFileDialog* dialog) {
+    dialog->selectFile(other);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  press(Qt::CTRL | Qt::Key_O);
+  backToWindow();
+  // The first line, empty or not, as at start, and told as at start.
+  QCOMPARE(sample(), QString());
+  QCOMPARE(answerer_->shown.size(), 1);
+  QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
+  answerer_->shown.clear();
+  QCOMPARE(corner(), QString("other.txt, line 1 of 3"));
+  QCOMPARE(controls_->results->key(0), QString("3"));
+  QCOMPARE(controls_->results->value(0), QString("0.2 ( 15 )"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QString("first of other"));
+
+  // A dialog cancelled changes nothing.
+  answerNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+  press(Qt::CTRL | Qt::Key_O);
+  QCOMPARE(sample(), QString("first of other"));
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+void MenuTest::openRecent() {
+  // Given on the command line, a file is remembered as well.
+  const QAction* recent = action("openrecent", "&1 lessons.txt");
+  QVERIFY(recent != nullptr);
+  QCOMPARE(recent->toolTip(), QFileInfo(lessonsPath()).absoluteFilePath());
+  press(Qt::CTRL | Qt::Key_PageDown);
+  window_->findChild<QMenu*>("openrecent")->actions().constFirst()->trigger();
+  QCOMPARE(sample(), QString("one"));
+  QCOMPARE(corner(), QString("lessons.txt, line 1 of 6"));
+
+  // The list outlives the window.
+  startOn(lessonsPath());
+  QVERIFY(action("openrecent", "&1 lessons.txt") != nullptr);
+}
+
+void MenuTest::quitRunsTheCloseSteps_data() {
+  QTest::addColumn<QKeyCombination>("key");
+  QTest::newRow("Ctrl+Q") << (Qt::CTRL | Qt::Key_Q);
+  QTest::newRow("Ctrl+W") << (Qt::CTRL | Qt::Key_W);
+}
+
+void MenuTest::quitRunsTheCloseSteps() {
+  QFETCH(QKeyCombination, key);
+  QFile log(home_.filePath("best.txt"));
+  QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  log.close();
+  QTest::keyClicks(controls_->input, "on");
+  clock_.advance(200ms);
+  QTest::keyClicks(controls_->input, "e");
+
+  press(key);
+  QTRY_VERIFY(!window_->isVisible());
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text, QString("3 characters in 0.2 seconds(15 cps)"));
+  QVERIFY(log.open(QIODevice::ReadOnly));
+  QCOMPARE(log.readAll(), QByteArray("3 characters in 0.2 seconds(15.00 cps)\r\n"));
+}
+
+// Keys that edit the input reach it; a menu never takes them.
+void MenuTest::inputKeysAreNotTaken_data() {
+  QTest::addColumn<QKeyCombination>("key");
+  QTest::addColumn<QString>("after");  // the input after "ab cd" and the key
+  QTest::newRow("Ctrl+Z undoes") << (Qt::CTRL | Qt::Key_Z) << "";
+  QTest::newRow("Ctrl+Backspace deletes a word") << (Qt::CTRL | Qt::Key_Backspace) << "ab ";
+  QTest::newRow("Ctrl+A selects") << (Qt::CTRL | Qt::Key_A) << "ab cd";
+  QTest::newRow("Ctrl+Left moves") << (Qt::CTRL | Qt::Key_Left) << "ab cd";
+  QTest::newRow("Ctrl+Delete deletes a word") << (Qt::CTRL | Qt::Key_Delete) << "ab cd";
+  QTest::newRow("Shift+End selects") << (Qt::SHIFT | Qt::Key_End) << "ab cd";
+}
+
+void MenuTest::inputKeysAreNotTaken() {
+  QFETCH(QKeyCombination, key);
+  QFETCH(QString, after);
+  int triggered = 0;
+  for (QAction* each : window_->findChildren<QAction*>()) {
+    connect(each, &QAction::triggered, this, [&triggered] { ++triggered; });
+  }
+  QTest::keyClicks(controls_->input, "ab cd");
+  press(key);
+  QCOMPARE(triggered, 0);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  QCOMPARE(controls_->input->text(), after);
+  QVERIFY(window_->isVisible());
+}
+
+void MenuTest::cornerWithoutAFile() {
+  startOn(work_.filePath("missing.txt"));
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text, QString("File not found."));
+  QCOMPARE(corner(), QString("No file open"));
+  QCOMPARE(window_->findChild<QLabel*>("corner")->accessibleName(), QString("No file open"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QString("Sample text"));
+}
+
+void MenuTest::keepHistoryIsRemembered() {
+  QAction* keep = action("history", "&Keep History");
+  QVERIFY(keep->isCheckable() && keep->isChecked());
+  QVERIFY(window_->keepsHistory());
+  QSignalSpy changed(window_.get(), &WriteWindow::keepHistoryChanged);
+  keep->trigger();
+  QCOMPARE(changed.size(), 1);
+  QCOMPARE(changed[0][0].toBool(), false);
+  QVERIFY(!window_->keepsHistory());
+  const QSettings remembered("typetrial", "typetrial");
+  QVERIFY(remembered.fileName().startsWith(config_.path()));
+  QCOMPARE(remembered.value("history/keep"), QVariant(false));
+
+  startOn(lessonsPath());
+  QVERIFY(!window_->keepsHistory());
+  QVERIFY(!action("history", "&Keep History")->isChecked());
+}
+
+void MenuTest::noHistoryForTheRunOnly() {
+  window_->setHistoryOffForRun();
+  const QAction* keep = action("history", "&Keep History");
+  QVERIFY(!keep->isChecked() && !keep->isEnabled());
+  QVERIFY(!window_->keepsHistory());
+  QVERIFY(!QSettings("typetrial", "typetrial").contains("history/keep"));
+  startOn(lessonsPath());
+  QVERIFY(window_->keepsHistory());
+}
+
+void MenuTest::historyItem() {
+  // Nothing connected yet: says so.
+  press(Qt::CTRL | Qt::Key_H);
+  QTRY_COMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text, QString("Nothing is recorded yet."));
+  backToWindow();
+
+  QSignalSpy requested(window_.get(), &WriteWindow::historyRequested);
+  press(Qt::CTRL | Qt::Key_H);
+  QCOMPARE(requested.size(), 1);
+  QCOMPARE(answerer_->shown.size(), 1);
+}
+
+void MenuTest::keysAndAboutBoxes() {
+  press(Qt::Key_F1);
+  QTRY_COMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].title, QString("Keys"));
+  for (const char* key : {"Ctrl+Page Down", "Ctrl+Q", "Ctrl+Delete", "Ctrl+H"}) {
+    QVERIFY2(answerer_->shown[0].text.contains(key), key);
+  }
+  action("help", "&About Typetrial")->trigger();
+  QTRY_COMPARE(answerer_->shown.size(), 2);
+  QVERIFY(answerer_->shown[1].text.contains("Typetrial"));
+  backToWindow();
+  QTRY_COMPARE(QApplication::focusWidget(), controls_->input);
+}
+
+QTEST_MAIN(MenuTest)
+#include "menu_test.moc"
