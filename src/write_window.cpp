@@ -165,13 +165,13 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
   createMenus();
 
-  const QFont windowFont = ui::sansSerifFont(kWindowFontFamily, kWindowFontPixels);
+  const QFont windowFont = ui::sansSerifFont(uiText(kWindowFontFamily), kWindowFontPixels);
   const ui::LayoutScale scale = ui::LayoutScale::forWindowFont(windowFont, logicalDpiY());
   setFont(ui::fontAtDpi(windowFont, logicalDpiY()));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
-  setWindowTitle(kTitle);
+  setWindowTitle(uiText(kTitle));
   // In the window, never a desktop's global menu: the layout below it is
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
@@ -190,11 +190,11 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   sample_->setGeometry(scale(kSampleRect));
   input_->setGeometry(scale(kInputRect));
   results_->setGeometry(scale(kResultsRect));
-  const QFont textFont = scale(ui::monospaceFont(kTextFontFamily, kTextFontPixels));
+  const QFont textFont = scale(ui::monospaceFont(uiText(kTextFontFamily), kTextFontPixels));
   sample_->setFont(textFont);
   input_->setFont(textFont);
   sample_->setText(kPlaceholderSample);
-  results_->setTitles(kKeyTitle, kValueTitle);
+  results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
 
   sample_->setObjectName("sample");
   input_->setObjectName("input");
@@ -204,9 +204,9 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   client_->setObjectName("client");
   corner_->setObjectName("corner");
   corner_->setAccessibleDescription(uiText(kCornerName));
-  sample_->setAccessibleName(kSampleName);
-  input_->setAccessibleName(kInputName);
-  results_->setAccessibleName(kResultsName);
+  sample_->setAccessibleName(uiText(kSampleName));
+  input_->setAccessibleName(uiText(kInputName));
+  results_->setAccessibleName(uiText(kResultsName));
   setTabOrder(input_, results_);
   input_->setFocus();
   updateCorner();

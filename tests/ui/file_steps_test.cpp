@@ -61,15 +61,15 @@ class FileStepsTest : public QObject {
  private:
   // The set-ups of the tables.
   void nothing() {}
-  void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir("file.txt")); }
+  void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("file.txt"))); }
   void sampleHeldForWriting();
-  void sampleIsEndless() { QVERIFY(QFile::link("/dev/zero", inWork("file.txt"))); }
+  void sampleIsEndless() { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), inWork("file.txt"))); }
   void emptyLog() { writeFile(logPath(), {}); }
-  void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir("best.txt")); }
+  void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("best.txt"))); }
   void logDatedBefore1980();
 
-  QString inWork(const char* name) const { return work_->filePath(name); }
-  QString logPath() const { return home_->filePath("best.txt"); }
+  QString inWork(const char* name) const { return work_->filePath(QString::fromUtf8(name)); }
+  QString logPath() const { return home_->filePath(QStringLiteral("best.txt")); }
   void writeFile(const QString& path, const QByteArray& bytes) const;
   QByteArray readFile(const QString& path) const;
   // A window created from file.txt, as at start-up, and shown.
@@ -142,7 +142,7 @@ std::unique_ptr<WriteWindow> FileStepsTest::startedWindow(char separator) {
 }
 
 void FileStepsTest::typeSample(WriteWindow& window, std::chrono::milliseconds elapsed) {
-  const QString sample = kSample25;
+  const QString sample = QString::fromUtf8(kSample25);
   ui::TypingInput* input = WindowControls(window).input;
   QTest::keyClicks(input, sample.chopped(1));
   clock_.advance(elapsed);
@@ -256,27 +256,26 @@ void FileStepsTest::commandLineSample_data() {
   QTest::newRow("none: file.txt") << QStringList() << "from file.txt"
                                   << ""
                                   << "" << 0;
-  QTest::newRow("a file") << QStringList({"texts/pangram.txt"}) << "from the argument"
-                          << ""
+  QTest::newRow("a file") << QStringList({QStringLiteral("texts/pangram.txt")})
+                          << QStringLiteral("from the argument") << ""
                           << "" << 0;
-  QTest::newRow("a missing file") << QStringList({"texts/absent.txt"}) << "Sample text"
-                                  << "File not found."
+  QTest::newRow("a missing file") << QStringList({QStringLiteral("texts/absent.txt")})
+                                  << QStringLiteral("Sample text") << "File not found."
                                   << "" << 0;
-  QTest::newRow("a directory") << QStringList({"texts"}) << "Sample text"
-                               << "File access denied."
+  QTest::newRow("a directory") << QStringList({QStringLiteral("texts")})
+                               << QStringLiteral("Sample text") << "File access denied."
                                << "" << 0;
-  QTest::newRow("--help") << QStringList({"--help"}) << ""
-                          << ""
+  QTest::newRow("--help") << QStringList({QStringLiteral("--help")}) << QStringLiteral("") << ""
                           << "Usage: typetrial [--line N] [--no-history] [FILE]\n"
                           << 0;
-  QTest::newRow("--version") << QStringList({"--version"}) << ""
+  QTest::newRow("--version") << QStringList({QStringLiteral("--version")}) << QStringLiteral("")
                              << ""
                              << "typetrial " TYPETRIAL_VERSION "\nMIT License\n"
                              << 0;
-  QTest::newRow("an unknown option") << QStringList({"--sample=x"}) << ""
-                                     << ""
-                                     << "typetrial: unrecognized option '--sample=x'\n"
-                                     << 2;
+  QTest::newRow("an unknown option")
+      << QStringList({QStringLiteral("--sample=x")}) << QStringLiteral("") << ""
+      << "typetrial: unrecognized option '--sample=x'\n"
+      << 2;
 }
 
 void FileStepsTest::commandLineSample() {
@@ -286,7 +285,7 @@ void FileStepsTest::commandLineSample() {
   QFETCH(QString, answer);
   QFETCH(int, exitStatus);
   writeFile(inWork("file.txt"), "from file.txt\n");
-  QVERIFY(QDir(work_->path()).mkdir("texts"));
+  QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("texts")));
   writeFile(inWork("texts/pangram.txt"), "from the argument\r\nsecond\n");
 
   std::vector<std::string> held;
@@ -315,8 +314,8 @@ void FileStepsTest::tabInTheSampleIsTyped() {
   QTest::keyClick(controls.input, Qt::Key_Tab);
   clock_.advance(20ms);
   QTest::keyClick(controls.input, Qt::Key_B);
-  QCOMPARE(controls.results->key(0), QString("3"));
-  QCOMPARE(controls.results->value(0), QString("0.02 ( 150 )"));
+  QCOMPARE(controls.results->key(0), QStringLiteral("3"));
+  QCOMPARE(controls.results->value(0), QStringLiteral("0.02 ( 150 )"));
   QTest::keyClick(controls.input, Qt::Key_Tab, Qt::ControlModifier);
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus == controls.results || controls.results->isAncestorOf(focus));
@@ -327,7 +326,7 @@ void FileStepsTest::closeReportsAndLogs_data() {
   QTest::addColumn<bool>("completed");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QByteArray>("logAfter");
-  const QString best = "25 characters in 5.23 seconds(4.78011472275335 cps)";
+  const QString best = QStringLiteral("25 characters in 5.23 seconds(4.78011472275335 cps)");
   QTest::newRow("no log: message only, nothing created")
       << &FileStepsTest::nothing << true << best << QByteArray("<absent>");
   QTest::newRow("empty log gets one line")
@@ -380,7 +379,7 @@ void FileStepsTest::twoRunsAppendTwoLinesInOrder() {
 
 void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   writeFile(inWork("file.txt"), kSample25);
-  QVERIFY(QFile::link("/dev/full", logPath()));  // a disk with no room left
+  QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));  // a disk with no room left
   const auto window = startedWindow();
 
   QVERIFY(!window->close());
@@ -388,7 +387,7 @@ void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   QCOMPARE(answerer_->shown.size(), 2);
   QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[1].kind, ModalAnswerer::Kind::error);
-  QCOMPARE(answerer_->shown[1].text, QString("I/O error 112."));
+  QCOMPARE(answerer_->shown[1].text, QStringLiteral("I/O error 112."));
 
   // The next attempt starts over from the message; with room again it closes.
   QVERIFY(QFile::remove(logPath()));
@@ -422,13 +421,13 @@ class CapturedStderr {
 // hands the line to standard error and closes, so the user can always quit.
 void FileStepsTest::secondFailureInARowClosesAnyway() {
   writeFile(inWork("file.txt"), kSample25);
-  QVERIFY(QFile::link("/dev/full", logPath()));
+  QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));
   const auto window = startedWindow();
   typeSample(*window, 5230ms);
 
   QVERIFY(!window->close());
   QVERIFY(window->isVisible());
-  const QString stderrPath = work_->filePath("stderr.txt");
+  const QString stderrPath = work_->filePath(QStringLiteral("stderr.txt"));
   {
     const CapturedStderr captured(stderrPath);
     QVERIFY(window->close());
@@ -438,8 +437,8 @@ void FileStepsTest::secondFailureInARowClosesAnyway() {
   QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[3].kind, ModalAnswerer::Kind::error);
   QCOMPARE(answerer_->shown[3].text,
-           QString("I/O error 112.\nThe log failed twice: the line goes to standard error instead,"
-                   " and the program closes."));
+           QStringLiteral("I/O error 112.\nThe log failed twice: the line goes to standard error "
+                          "instead, and the program closes."));
   QCOMPARE(readFile(stderrPath), QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n"));
 }
 
@@ -448,16 +447,16 @@ void FileStepsTest::commaSeparatorOnlyInTheGeneralForm() {
   emptyLog();
   const auto window = startedWindow(',');
   typeSample(*window, 5230ms);
-  QCOMPARE(WindowControls(*window).results->value(0), QString("5,23 ( 4,78011472275335 )"));
+  QCOMPARE(WindowControls(*window).results->value(0), QStringLiteral("5,23 ( 4,78011472275335 )"));
   QVERIFY(window->close());
   QCOMPARE(answerer_->shown.value(0).text,
-           QString("25 characters in 5,23 seconds(4,78011472275335 cps)"));
+           QStringLiteral("25 characters in 5,23 seconds(4,78011472275335 cps)"));
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 5,23 seconds(4.78 cps)\r\n"));
 }
 
 void FileStepsTest::messageDialogShape() {
   answerer_.reset();  // this test answers the dialog itself
-  const QString longText = QString("word ").repeated(400);
+  const QString longText = QStringLiteral("word ").repeated(400);
   for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
     ui::MessageDialog dialog(longText);
     dialog.show();
@@ -468,12 +467,12 @@ void FileStepsTest::messageDialogShape() {
     QCOMPARE(dialog.windowTitle(), ui::applicationTitle());
     const auto buttons = dialog.findChildren<QPushButton*>();
     QCOMPARE(buttons.size(), 1);
-    QCOMPARE(buttons[0]->text(), QString("OK"));
+    QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
     QVERIFY(buttons[0]->isDefault());
     QTest::keyClick(&dialog, Qt::Key(key));
     QVERIFY(!dialog.isVisible());
   }
-  QCOMPARE(ui::expandTabs("a\tb\n\tc"), QString("a       b\n        c"));
+  QCOMPARE(ui::expandTabs(QStringLiteral("a\tb\n\tc")), QStringLiteral("a       b\n        c"));
 }
 
 QTEST_MAIN(FileStepsTest)

@@ -398,11 +398,11 @@ void LayerTest::inputSelectsAllOnKeyboardFocus() {
   QFETCH(bool, selectsAll);
   QWidget window;
   auto* input = new ui::TypingInput(&window);
-  input->setText("some text");
+  input->setText(QStringLiteral("some text"));
   input->setSelection(0, 2);  // a part selected: Qt alone would keep it
   QFocusEvent focusIn(QEvent::FocusIn, Qt::FocusReason(reason));
   QApplication::sendEvent(input, &focusIn);
-  QCOMPARE(input->selectedText() == "some text", selectsAll);
+  QCOMPARE(input->selectedText() == QStringLiteral("some text"), selectsAll);
 }
 
 void LayerTest::inputTypesTabsWhenAsked() {
@@ -413,10 +413,10 @@ void LayerTest::inputTypesTabsWhenAsked() {
   QVERIFY(QTest::qWaitForWindowActive(&window));
   input->setFocus();
   input->setTypesTabs(true);
-  QTest::keyClicks(input, "a");
+  QTest::keyClicks(input, QStringLiteral("a"));
   QTest::keyClick(input, Qt::Key_Tab);
-  QTest::keyClicks(input, "b");
-  QCOMPARE(input->text(), QString("a\tb"));
+  QTest::keyClicks(input, QStringLiteral("b"));
+  QCOMPARE(input->text(), QStringLiteral("a\tb"));
   QCOMPARE(QApplication::focusWidget(), input);
   QTest::keyClick(input, Qt::Key_Tab, Qt::ControlModifier);
   QCOMPARE(QApplication::focusWidget(), next);
@@ -430,32 +430,32 @@ void LayerTest::inputTypesTabsWhenAsked() {
   input->setTypesTabs(false);
   QTest::keyClick(input, Qt::Key_Tab);
   QCOMPARE(QApplication::focusWidget(), next);
-  QCOMPARE(input->text(), QString("a\tb"));
+  QCOMPARE(input->text(), QStringLiteral("a\tb"));
 }
 
 void LayerTest::inputIgnoresEnter() {
   QWidget window;
   auto* input = new ui::TypingInput(&window);
-  QTest::keyClicks(input, "ab");
+  QTest::keyClicks(input, QStringLiteral("ab"));
   QSignalSpy changes(input, &QLineEdit::textChanged);
   QSignalSpy returns(input, &QLineEdit::returnPressed);
   QTest::keyClick(input, Qt::Key_Return);
   QTest::keyClick(input, Qt::Key_Enter);
-  QCOMPARE(input->text(), QString("ab"));
+  QCOMPARE(input->text(), QStringLiteral("ab"));
   QCOMPARE(changes.count(), 0);
   QCOMPARE(returns.count(), 0);
 }
 
 void LayerTest::windowIsAWindowToScreenReaders() {
   QWidget window(nullptr, Qt::Dialog);
-  window.setWindowTitle("Write");
+  window.setWindowTitle(QStringLiteral("Write"));
   QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
   QVERIFY(accessible != nullptr);
   QCOMPARE(accessible->role(), QAccessible::Window);
-  QCOMPARE(accessible->text(QAccessible::Name), "Write");
+  QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Write"));
   // Qt's own widgets keep what Qt says of them, also while still without a
   // parent, as a dialog's label is when it is made.
-  QLabel orphan("text");
+  QLabel orphan(QStringLiteral("text"));
   QCOMPARE(QAccessible::queryAccessibleInterface(&orphan)->role(), QAccessible::StaticText);
 }
 
@@ -471,12 +471,12 @@ void LayerTest::labelReadsItsSampleToScreenReaders() {
   QAccessibleTextInterface* text = accessible->textInterface();
   QVERIFY(text != nullptr);
   QCOMPARE(text->characterCount(), 11);
-  QCOMPARE(text->text(0, text->characterCount()), QString("Жук && ж&ук"));
-  QCOMPARE(text->text(4, 6), QString("&&"));
-  QCOMPARE(accessible->text(QAccessible::Value), QString("Жук && ж&ук"));
+  QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Жук && ж&ук"));
+  QCOMPARE(text->text(4, 6), QStringLiteral("&&"));
+  QCOMPARE(accessible->text(QAccessible::Value), QStringLiteral("Жук && ж&ук"));
   // A new sample is what a screen reader reads from then on.
   label->setText("next");
-  QCOMPARE(text->text(0, text->characterCount()), QString("next"));
+  QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("next"));
 }
 
 QTEST_MAIN(LayerTest)

@@ -29,11 +29,11 @@ constexpr char kLongLine[] =
     "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.";
 
 QFont shippedFont() {
-  return ui::monospaceFont("Lucida Console", 19);
+  return ui::monospaceFont(QStringLiteral("Lucida Console"), 19);
 }
 
 QFont proportionalFont() {
-  return ui::sansSerifFont("DejaVu Sans", 19);
+  return ui::sansSerifFont(QStringLiteral("DejaVu Sans"), 19);
 }
 
 std::unique_ptr<ui::SampleLabel> windowLabel(const QFont& font = shippedFont()) {
@@ -244,7 +244,7 @@ void SampleLabelTest::showsWhereTheUserIs() {
     if (shown[i] == u'\t') {
       QVERIFY(cell.width() >= 2 * advance(*label));  // a gap, not a space
     } else if (shown[i] != u' ') {
-      QVERIFY2(hasInk(image, cell), qPrintable(QString("nothing drawn at %1").arg(i)));
+      QVERIFY2(hasInk(image, cell), qPrintable(QStringLiteral("nothing drawn at %1").arg(i)));
     }
   }
 }
@@ -343,20 +343,20 @@ bool marksAre(ui::SampleLabel& label, qsizetype next, bool wrong, QString* failu
     const QRect cell = label.characterRect(i);
     const Mark expected = i < next ? Mark::matched : i == next && wrong ? Mark::wrong : Mark::plain;
     if (cell.isEmpty() || markOf(image, cell, label.palette()) != expected) {
-      *failure =
-          QString("character %1 of %2 (%3) in view %4-%5, next %6, cell %7,%8 %9x%10, mark %11")
-              .arg(i)
-              .arg(label.shownText().size())
-              .arg(label.shownText().mid(i, after - i))
-              .arg(first)
-              .arg(end)
-              .arg(next)
-              .arg(cell.x())
-              .arg(cell.y())
-              .arg(cell.width())
-              .arg(cell.height())
-              .arg(int(markOf(image, cell, label.palette())));
-      image.save("/tmp/lbl/fail.png");
+      *failure = QStringLiteral(
+                     "character %1 of %2 (%3) in view %4-%5, next %6, cell %7,%8 %9x%10, mark %11")
+                     .arg(i)
+                     .arg(label.shownText().size())
+                     .arg(label.shownText().mid(i, after - i))
+                     .arg(first)
+                     .arg(end)
+                     .arg(next)
+                     .arg(cell.x())
+                     .arg(cell.y())
+                     .arg(cell.width())
+                     .arg(cell.height())
+                     .arg(int(markOf(image, cell, label.palette())));
+      image.save(QStringLiteral("/tmp/lbl/fail.png"));
       return false;
     }
     i = after;
@@ -388,8 +388,11 @@ void SampleLabelTest::startIsInViewAtEveryLength() {
       for (qsizetype typed = 0; typed <= length; ++typed) {
         label->setTyped(ui::toLocalBytes(sample.left(typed)));
         const auto [first, end] = label->visibleRange();
-        const QString where =
-            QString("length %1, typed %2, view %3-%4").arg(length).arg(typed).arg(first).arg(end);
+        const QString where = QStringLiteral("length %1, typed %2, view %3-%4")
+                                  .arg(length)
+                                  .arg(typed)
+                                  .arg(first)
+                                  .arg(end);
         QVERIFY2(first <= typed, qPrintable(where));
         QVERIFY2(typed < end || end == length, qPrintable(where));
         if (typed < length) QVERIFY2(!label->characterRect(typed).isEmpty(), qPrintable(where));
@@ -474,9 +477,9 @@ void SampleLabelTest::viewKeepsCharactersWhole() {
     label->setTyped(ui::toLocalBytes(sample.left(typed)));
     const auto [first, end] = label->visibleRange();
     finder.setPosition(first);
-    QVERIFY2(finder.isAtBoundary(), qPrintable(QString("starts at %1").arg(first)));
+    QVERIFY2(finder.isAtBoundary(), qPrintable(QStringLiteral("starts at %1").arg(first)));
     finder.setPosition(end);
-    QVERIFY2(finder.isAtBoundary(), qPrintable(QString("ends at %1").arg(end)));
+    QVERIFY2(finder.isAtBoundary(), qPrintable(QStringLiteral("ends at %1").arg(end)));
     QVERIFY(first <= label->nextIndex());
   }
 }
@@ -494,7 +497,7 @@ void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
     // A cell of its own, and in it the only ink is the mark.
     const QRect cell = label->characterRect(i);
     QVERIFY2(cell.width() >= advance(*label) / 2, qPrintable(QString::number(i)));
-    QVERIFY2(hasInk(image, cell), qPrintable(QString("no mark at %1").arg(i)));
+    QVERIFY2(hasInk(image, cell), qPrintable(QStringLiteral("no mark at %1").arg(i)));
   }
 
   const QColor text = label->palette().color(QPalette::WindowText);
@@ -502,7 +505,7 @@ void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
     label->setTyped(ui::toLocalBytes(sample.left(typed)));
     const QImage marked = label->grab().toImage();
     const QRect next = label->characterRect(typed);
-    QVERIFY2(!next.isEmpty(), qPrintable(QString("%1: %2-%3")
+    QVERIFY2(!next.isEmpty(), qPrintable(QStringLiteral("%1: %2-%3")
                                              .arg(typed)
                                              .arg(label->visibleRange().first)
                                              .arg(label->visibleRange().second)));
@@ -546,7 +549,7 @@ void SampleLabelTest::tabIsTheInputBoxsGap() {
       const QRect cell = label->characterRect(i);
       // Each edge of the cell is rounded outwards to whole pixels.
       QVERIFY2(std::abs(cell.width() - gap) <= 2.0,
-               qPrintable(QString("tab %1 (view %4-%5): %2 in the label, %3 in the input")
+               qPrintable(QStringLiteral("tab %1 (view %4-%5): %2 in the label, %3 in the input")
                               .arg(i)
                               .arg(cell.width())
                               .arg(gap)

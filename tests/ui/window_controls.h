@@ -14,12 +14,12 @@
 struct WindowControls {
   explicit WindowControls(const WriteWindow& found)
       : window(&found),
-        sample(found.findChild<ui::SampleLabel*>("sample")),
-        input(found.findChild<ui::TypingInput*>("input")),
-        results(found.findChild<ui::ResultsList*>("results")),
-        clock(found.findChild<ui::ServerClock*>("serverClock")),
-        menuBar(found.findChild<QMenuBar*>("menuBar")),
-        client(found.findChild<QWidget*>("client")) {}
+        sample(found.findChild<ui::SampleLabel*>(QStringLiteral("sample"))),
+        input(found.findChild<ui::TypingInput*>(QStringLiteral("input"))),
+        results(found.findChild<ui::ResultsList*>(QStringLiteral("results"))),
+        clock(found.findChild<ui::ServerClock*>(QStringLiteral("serverClock"))),
+        menuBar(found.findChild<QMenuBar*>(QStringLiteral("menuBar"))),
+        client(found.findChild<QWidget*>(QStringLiteral("client"))) {}
 
   bool complete() const { return sample && input && results && clock && menuBar && client; }
 
