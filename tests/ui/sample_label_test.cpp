@@ -133,6 +133,32 @@ QString typedText(const QString& sample, Typed typed) {
   return {};
 }
 
+// The leftmost and rightmost columns that hold dark pixels.
+std::pair<int, int> inkColumns(const QImage& image) {
+  int left = image.width();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+// The label's drawn text inside its frame; above the baseline only, when
+// glyphsOnly, so that no underline shows.
+QImage labelInk(const std::string& sample, bool glyphsOnly = false) {
+  ui::SampleLabel label;
+  label.resize(300, 40);
+  label.setText(sample);
+  QRect text = label.contentsRect().adjusted(1, 1, -1, -1);
+  if (glyphsOnly) text.setHeight(QFontMetrics(label.font()).ascent());
+  return label.grab().toImage().copy(text);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Typed)
@@ -159,6 +185,9 @@ class SampleLabelTest : public QObject {
   void tabIsTheInputBoxsGap();
   void typedPartIsNoSelection_data();
   void typedPartIsNoSelection();
+  void cutsTextAtNul();
+  void drawsEveryAmpersand();
+  void showsTheStartOfAHugeText();
 };
 
 void SampleLabelTest::showsWhereTheUserIs_data() {
@@ -592,6 +621,40 @@ void SampleLabelTest::typedPartIsNoSelection() {
     }
   }
   QVERIFY(textColoured);
+}
+
+void SampleLabelTest::cutsTextAtNul() {
+  ui::SampleLabel label;
+  label.setText(std::string("ab\0cd", 5));
+  QCOMPARE(label.text(), std::string("ab"));
+  label.setText("x&&y&z");
+  QCOMPARE(label.text(), std::string("x&&y&z"));  // every "&" kept
+}
+
+void SampleLabelTest::drawsEveryAmpersand() {
+  // Regression: the label drew "&" as a mnemonic, hiding it and underlining
+  // the next character, so "&Sample" looked like "Sample" and "&&" like "&".
+  // Each "&" now takes a character's room, and nothing is underlined.
+  const auto width = [](const std::pair<int, int>& ink) { return ink.second - ink.first; };
+  const auto plain = inkColumns(labelInk("Sample", true));
+  const auto one = inkColumns(labelInk("&Sample", true));
+  const auto two = inkColumns(labelInk("&&Sample", true));
+  QVERIFY(width(plain) > 0);
+  QVERIFY(width(one) > width(plain));
+  QVERIFY(width(two) > width(one));
+  const QImage whole = labelInk("&x");
+  const int baseline = QFontMetrics(QFont()).ascent();
+  const QImage below = whole.copy(0, baseline + 1, whole.width(), whole.height() - baseline - 1);
+  QCOMPARE(inkColumns(below).second, -1);  // no underline under the x
+}
+
+void SampleLabelTest::showsTheStartOfAHugeText() {
+  // Only the wrapped lines at the top are in sight, and those come from the
+  // start of the text, however long the rest.
+  std::string words;
+  for (int i = 0; words.size() < 2'000'000; ++i) words += (i % 3 == 0 ? "kappa " : "beta ");
+  const std::string start = words.substr(0, 2000);
+  QCOMPARE(labelInk(words), labelInk(start));
 }
 
 QTEST_MAIN(SampleLabelTest)
