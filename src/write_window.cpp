@@ -51,7 +51,7 @@ constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::Wi
 constexpr char kTitle[] = "Write";
 // The layout in pixels at 96 dpi; LayoutScale fits it to the screen.
 constexpr QPoint kPosition{168, 205};
-constexpr QSize kClientSize{584, 418};
+constexpr QSize kContentSize{584, 418};  // under the menu bar
 constexpr char kWindowFontFamily[] = "MS Sans Serif";
 constexpr int kWindowFontPixels = 11;
 constexpr char kTextFontFamily[] = "Lucida Console";
@@ -156,11 +156,11 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
     : QWidget(parent, kFrame),
       decimalSeparator_(decimalSeparator),
       menuBar_(new QMenuBar(this)),
-      client_(new QWidget(this)),
+      content_(new QWidget(this)),
       corner_(new QLabel(menuBar_)),
-      sample_(new ui::SampleLabel(client_)),
-      input_(new ui::TypingInput(client_)),
-      results_(new ui::ResultsList(client_)),
+      sample_(new ui::SampleLabel(content_)),
+      input_(new ui::TypingInput(content_)),
+      results_(new ui::ResultsList(content_)),
       serverClock_(new ui::ServerClock(this)) {
   connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
   createMenus();
@@ -182,9 +182,9 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
   const int menuHeight = menuBar_->sizeHint().height();
-  menuBar_->setGeometry(0, 0, scale(kClientSize).width(), menuHeight);
-  client_->setGeometry(QRect(QPoint(0, menuHeight), scale(kClientSize)));
-  setFixedSize(scale(kClientSize) + QSize(0, menuHeight));
+  menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
+  content_->setGeometry(QRect(QPoint(0, menuHeight), scale(kContentSize)));
+  setFixedSize(scale(kContentSize) + QSize(0, menuHeight));
   move(ui::placedOnScreen(screen()->availableGeometry(), QRect(kPosition, size())));
 
   sample_->setGeometry(scale(kSampleRect));
@@ -201,7 +201,7 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   results_->setObjectName("results");
   serverClock_->setObjectName("serverClock");
   menuBar_->setObjectName("menuBar");
-  client_->setObjectName("client");
+  content_->setObjectName("content");
   corner_->setObjectName("corner");
   corner_->setAccessibleDescription(uiText(kCornerName));
   sample_->setAccessibleName(uiText(kSampleName));

@@ -9,7 +9,7 @@ class QLabel;
 namespace ui {
 
 // A plain modal message: no icon, the text wrapped to at most half the
-// screen's width, one "OK" button that both Enter and Esc press. Captioned
+// screen's width, one "OK" button that both Enter and Esc press. Titled
 // with the application title and centred on the screen.
 //
 // Not a QMessageBox: that one picks its own width for the text (capped well

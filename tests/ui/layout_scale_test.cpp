@@ -17,10 +17,10 @@ class LayoutScaleTest : public QObject {
 void LayoutScaleTest::layoutScale_data() {
   QTest::addColumn<int>("heightAt96");
   QTest::addColumn<int>("heightNow");
-  QTest::addColumn<int>("design");
+  QTest::addColumn<int>("at96");
   QTest::addColumn<int>("scaled");
-  QTest::newRow("designed font at 96 dpi") << 13 << 13 << 584 << 584;
-  // A substitute font taller than the design must not stretch the window.
+  QTest::newRow("the window font at 96 dpi") << 13 << 13 << 584 << 584;
+  // A substitute font taller than 13 px at 96 dpi must not stretch the window.
   QTest::newRow("substitute font at 96 dpi") << 15 << 15 << 584 << 584;
   QTest::newRow("denser screen, rounded up") << 13 << 16 << 584 << 719;
   QTest::newRow("denser screen, rounded down") << 13 << 16 << 418 << 514;
@@ -31,9 +31,9 @@ void LayoutScaleTest::layoutScale_data() {
 void LayoutScaleTest::layoutScale() {
   QFETCH(int, heightAt96);
   QFETCH(int, heightNow);
-  QFETCH(int, design);
+  QFETCH(int, at96);
   QFETCH(int, scaled);
-  QCOMPARE(ui::LayoutScale(heightAt96, heightNow)(design), scaled);
+  QCOMPARE(ui::LayoutScale(heightAt96, heightNow)(at96), scaled);
 }
 
 void LayoutScaleTest::pixelsAtDpi_data() {

@@ -179,8 +179,8 @@ void MenuTest::menusAndTheirKeys() {
                                 QStringLiteral("Hi&story"), QStringLiteral("&Help")}));
 }
 
-// The controls keep their designed places relative to the client area, which
-// begins where the menu bar ends.
+// The controls keep their places relative to the area under the menu bar,
+// which begins where the menu bar ends.
 void MenuTest::layoutStaysUnderTheMenuBar() {
   const int menu = controls_->menuBar->height();
   QVERIFY(menu > 0);
@@ -188,10 +188,10 @@ void MenuTest::layoutStaysUnderTheMenuBar() {
   QCOMPARE(controls_->input->mapTo(window_.get(), QPoint()), QPoint(16, 40 + menu));
   QCOMPARE(controls_->results->mapTo(window_.get(), QPoint()), QPoint(16, 216 + menu));
   QCOMPARE(window_->size(), QSize(584, 418 + menu));
-  // The area under the menu bar is drawn as the client alone draws it.
+  // The area under the menu bar is drawn as the content alone draws it.
   const QImage whole = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage client = controls_->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(whole.copy(QRect(QPoint(0, menu), client.size())), client);
+  const QImage content = controls_->content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(whole.copy(QRect(QPoint(0, menu), content.size())), content);
 }
 
 void MenuTest::nextAndPreviousSkipEmptyLines() {

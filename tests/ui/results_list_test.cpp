@@ -19,7 +19,7 @@ namespace {
 const QString kKeyTitle = QStringLiteral("Character count");
 const QString kValueTitle = QStringLiteral("Time  (chars per second)");
 
-// The window's list: 553 x 193 with a 2 px border leaves a 549 px client.
+// The window's list: 553 x 193 with a 2 px border leaves 549 px inside it.
 constexpr int kListWidth = 553;
 constexpr int kListHeight = 193;
 constexpr int kClientWidth = kListWidth - 4;

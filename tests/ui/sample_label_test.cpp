@@ -280,7 +280,7 @@ void SampleLabelTest::showsWhereTheUserIs() {
 
 void SampleLabelTest::fittingSampleLooksAsBefore_data() {
   QTest::addColumn<QByteArray>("sample");
-  QTest::newRow("the design caption") << QByteArray("Sample text");
+  QTest::newRow("the placeholder text") << QByteArray("Sample text");
   QTest::newRow("exactly fitting") << QByteArray::fromStdString(exactlyFitting());
   QTest::newRow("Cyrillic") << QByteArray("Съешь же ещё этих мягких булок");
   QTest::newRow("empty") << QByteArray();

@@ -19,9 +19,9 @@ struct WindowControls {
         results(found.findChild<ui::ResultsList*>(QStringLiteral("results"))),
         clock(found.findChild<ui::ServerClock*>(QStringLiteral("serverClock"))),
         menuBar(found.findChild<QMenuBar*>(QStringLiteral("menuBar"))),
-        client(found.findChild<QWidget*>(QStringLiteral("client"))) {}
+        content(found.findChild<QWidget*>(QStringLiteral("content"))) {}
 
-  bool complete() const { return sample && input && results && clock && menuBar && client; }
+  bool complete() const { return sample && input && results && clock && menuBar && content; }
 
   const WriteWindow* window;
   ui::SampleLabel* sample;
@@ -30,5 +30,5 @@ struct WindowControls {
   ui::ServerClock* clock;
   QMenuBar* menuBar;
   // The area under the menu bar, where the controls have their places.
-  QWidget* client;
+  QWidget* content;
 };

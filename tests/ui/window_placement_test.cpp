@@ -16,20 +16,21 @@ void WindowPlacementTest::windowStaysOnTheScreen_data() {
   QTest::addColumn<QRect>("available");
   QTest::addColumn<QRect>("frame");
   QTest::addColumn<QPoint>("placed");
-  const QRect designed(168, 205, 584, 418);
-  QTest::newRow("fits: where designed") << QRect(0, 0, 1280, 1024) << designed << QPoint(168, 205);
+  const QRect ownPlace(168, 205, 584, 418);
+  QTest::newRow("fits: at its own place")
+      << QRect(0, 0, 1280, 1024) << ownPlace << QPoint(168, 205);
   QTest::newRow("fits exactly at the bottom right")
-      << QRect(0, 0, 752, 623) << designed << QPoint(168, 205);
+      << QRect(0, 0, 752, 623) << ownPlace << QPoint(168, 205);
   QTest::newRow("one pixel short each way")
-      << QRect(0, 0, 751, 622) << designed << QPoint(167, 204);
+      << QRect(0, 0, 751, 622) << ownPlace << QPoint(167, 204);
   // 1280 x 1024 at a scale factor of 2, less a 24-pixel panel at the bottom.
-  QTest::newRow("scaled screen") << QRect(0, 0, 640, 500) << designed << QPoint(56, 82);
+  QTest::newRow("scaled screen") << QRect(0, 0, 640, 500) << ownPlace << QPoint(56, 82);
   QTest::newRow("panel on the left pushes right")
-      << QRect(200, 0, 1080, 1024) << designed << QPoint(200, 205);
+      << QRect(200, 0, 1080, 1024) << ownPlace << QPoint(200, 205);
   QTest::newRow("panel at the top pushes down")
-      << QRect(0, 240, 1280, 784) << designed << QPoint(168, 240);
+      << QRect(0, 240, 1280, 784) << ownPlace << QPoint(168, 240);
   QTest::newRow("too small: the top left stays in sight")
-      << QRect(0, 0, 500, 300) << designed << QPoint(0, 0);
+      << QRect(0, 0, 500, 300) << ownPlace << QPoint(0, 0);
   QTest::newRow("a second screen to the right")
       << QRect(1280, 0, 640, 480) << QRect(168, 205, 584, 418) << QPoint(1280, 62);
 }

@@ -63,11 +63,11 @@ const std::vector<Setting>& settings() {
   static const std::vector<Setting> table = {
       {"title", [](const WindowControls& w) { return QVariant(w.window->windowTitle()); },
        QStringLiteral("Write")},
-      {"client size", [](const WindowControls& w) { return QVariant(w.client->size()); },
-       QSize(584, 418)},
-      {"client right under the menu bar",
+      {"size under the menu bar",
+       [](const WindowControls& w) { return QVariant(w.content->size()); }, QSize(584, 418)},
+      {"content right under the menu bar",
        [](const WindowControls& w) {
-         return QVariant(w.client->geometry().topLeft() ==
+         return QVariant(w.content->geometry().topLeft() ==
                          w.menuBar->geometry().bottomLeft() + QPoint(0, 1));
        },
        true},
@@ -91,11 +91,11 @@ const std::vector<Setting>& settings() {
          return QVariant(w.window->maximumSize() - QSize(0, w.menuBar->height()));
        },
        QSize(584, 418)},
-      {"controls in the client area",
+      {"controls under the menu bar",
        [](const WindowControls& w) {
-         return QVariant(w.sample->parentWidget() == w.client &&
-                         w.input->parentWidget() == w.client &&
-                         w.results->parentWidget() == w.client);
+         return QVariant(w.sample->parentWidget() == w.content &&
+                         w.input->parentWidget() == w.content &&
+                         w.results->parentWidget() == w.content);
        },
        true},
       {"position", [](const WindowControls& w) { return QVariant(w.window->pos()); },
