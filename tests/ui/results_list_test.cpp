@@ -24,8 +24,6 @@ constexpr int kListWidth = 553;
 constexpr int kListHeight = 193;
 constexpr int kClientWidth = kListWidth - 4;
 constexpr int kKeyWidth = 165;
-constexpr int kValueWidth = 382;
-static_assert(kValueWidth == kClientWidth - kKeyWidth - 2);
 constexpr int kRowHeight = 18;
 constexpr int kRowsThatFit = 9;
 // Qt counts a column's grid line in its section.
