@@ -21,7 +21,6 @@
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "samples.h"
-#include "trial/character_count.h"
 #include "ui/application.h"
 #include "ui/message_dialog.h"
 #include "window_controls.h"
@@ -149,28 +148,25 @@ void FileStepsTest::typeSample(WriteWindow& window, std::chrono::milliseconds el
   QTest::keyClicks(input, sample.right(1));
 }
 
+// How a file's lines are read is TextFile's (tests/os/text_file_read_test.cpp);
+// here only what the window makes of the first one: the label's cut at a
+// NUL and the note told at start.
 void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QByteArray>("sample");
-  QTest::addColumn<int>("characters");
   // Told once at start when no key types the sample; empty for none.
   QTest::addColumn<QString>("note");
-  QTest::newRow("CR LF, then a second line") << QByteArray("Hello world\r\nsecond line\r\n")
-                                             << QByteArray("Hello world") << 11 << QString();
-  QTest::newRow("lone CR inside the line")
-      << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4 << QString();
-  QTest::newRow("Ctrl-Z ends the line")
-      << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
+  QTest::newRow("CR LF, then a second line")
+      << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << QString();
   QTest::newRow("NUL cuts the sample")
-      << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
-  const QString empty = QStringLiteral(
-      "This sample is empty: the first line of the file holds no text, so no trial can be "
-      "completed.");
-  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << empty;
-  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << empty;
-  QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4 << QString();
+      << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << QString();
+  QTest::newRow("empty first line")
+      << QByteArray("\r\nsecond") << QByteArray()
+      << QStringLiteral(
+             "This sample is empty: the first line of the file holds no text, so no trial can be "
+             "completed.");
   QTest::newRow("no byte-order mark handling, but a word of it")
-      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3
+      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi")
       << QStringLiteral(
              "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
              "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file "
@@ -182,27 +178,20 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
       << QByteArray(
              "a\xE2\x80\x8B"
              "b")
-      << 3
       << QStringLiteral(
              "This sample holds characters that show as nothing: character 2 is U+200B; the "
              "label marks each one, and each is typed as it is (Ctrl+Shift+U, its code in "
              "hexadecimal, then Space).");
-  QTest::newRow("Cyrillic counted in characters")
-      << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12 << QString();
-  QTest::newRow("bytes that are not UTF-8 pass unchanged")
-      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF") << 6
+  QTest::newRow("bytes that are not UTF-8")
+      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF")
       << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
          "characters in all). No key types it, so no trial can be completed; the sample is "
          "used as it is.";
-  const QByteArray longLine(4 * 1024 * 1024, 'x');
-  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size())
-                                  << QString();
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
   QFETCH(QByteArray, file);
   QFETCH(QByteArray, sample);
-  QFETCH(int, characters);
   QFETCH(QString, note);
   writeFile(inWork("file.txt"), file);
   WriteWindow window('.');
@@ -214,9 +203,7 @@ void FileStepsTest::sampleIsTheFirstLine() {
     QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
     QCOMPARE(answerer_->shown[0].text, note);
   }
-  const std::string shown = WindowControls(window).sample->text();
-  QCOMPARE(QByteArray::fromStdString(shown), sample);
-  QCOMPARE(int(trial::characterCount(shown)), characters);
+  QCOMPARE(QByteArray::fromStdString(WindowControls(window).sample->text()), sample);
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
@@ -244,46 +231,25 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
   QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
 }
 
+// How the command line is read is command_line_test's; here only that the
+// file it names is the one the window opens, with no fall-back to file.txt.
 void FileStepsTest::commandLineSample_data() {
   QTest::addColumn<QStringList>("arguments");
-  // The window's sample, or the error box's text when there is one.
   QTest::addColumn<QString>("sample");
+  // The error box's text, when there is one.
   QTest::addColumn<QString>("error");
-  // For a command line that opens no window: the start of its answer and
-  // its exit status.
-  QTest::addColumn<QString>("answer");
-  QTest::addColumn<int>("exitStatus");
   QTest::newRow("none: file.txt") << QStringList() << "from file.txt"
-                                  << ""
-                                  << "" << 0;
+                                  << "";
   QTest::newRow("a file") << QStringList({QStringLiteral("texts/pangram.txt")})
-                          << QStringLiteral("from the argument") << ""
-                          << "" << 0;
+                          << QStringLiteral("from the argument") << "";
   QTest::newRow("a missing file") << QStringList({QStringLiteral("texts/absent.txt")})
-                                  << QStringLiteral("Sample text") << "File not found."
-                                  << "" << 0;
-  QTest::newRow("a directory") << QStringList({QStringLiteral("texts")})
-                               << QStringLiteral("Sample text") << "File access denied."
-                               << "" << 0;
-  QTest::newRow("--help") << QStringList({QStringLiteral("--help")}) << QStringLiteral("") << ""
-                          << "Usage: typetrial [--line N] [--no-history] [FILE]\n"
-                          << 0;
-  QTest::newRow("--version") << QStringList({QStringLiteral("--version")}) << QStringLiteral("")
-                             << ""
-                             << "typetrial " TYPETRIAL_VERSION "\nMIT License\n"
-                             << 0;
-  QTest::newRow("an unknown option")
-      << QStringList({QStringLiteral("--sample=x")}) << QStringLiteral("") << ""
-      << "typetrial: unrecognized option '--sample=x'\n"
-      << 2;
+                                  << QStringLiteral("Sample text") << "File not found.";
 }
 
 void FileStepsTest::commandLineSample() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, sample);
   QFETCH(QString, error);
-  QFETCH(QString, answer);
-  QFETCH(int, exitStatus);
   writeFile(inWork("file.txt"), "from file.txt\n");
   QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("texts")));
   writeFile(inWork("texts/pangram.txt"), "from the argument\r\nsecond\n");
@@ -291,11 +257,7 @@ void FileStepsTest::commandLineSample() {
   std::vector<std::string> held;
   for (const QString& argument : arguments) held.push_back(argument.toStdString());
   const CommandLine commandLine = readCommandLine({held.begin(), held.end()});
-  QCOMPARE(commandLine.exitStatus, exitStatus);
-  if (commandLine.action != CommandLine::Action::run) {
-    QVERIFY2(QString::fromStdString(commandLine.text).startsWith(answer), commandLine.text.c_str());
-    return;
-  }
+  QCOMPARE(commandLine.action, CommandLine::Action::run);
   WriteWindow window('.');
   window.loadSample(commandLine.sampleFile);
   QCOMPARE(answerer_->shown.size(), error.isEmpty() ? 0 : 1);
