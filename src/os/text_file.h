@@ -15,7 +15,7 @@ namespace os {
 //
 // Sharing: a file open for reading holds a shared flock, one open for
 // appending an exclusive flock, both taken without waiting; a lock held
-// elsewhere is the sharing error 32. Text is bytes: no code-page conversion,
+// elsewhere is the sharing error 32. Text is bytes: no character set conversion,
 // no byte-order mark.
 //
 // A file that is not a regular file (a FIFO, a device) is read and written

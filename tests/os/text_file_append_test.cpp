@@ -88,7 +88,7 @@ TEST(TextFileAppend, ShortWriteIsCutBackAndRetried) {
   EXPECT_EQ(readBytes(path), "old\r\nnew line\r\n");
 }
 
-// Reopening closes the first handle as close() does, so what was appended
+// Reopening closes the first opening as close() does, so what was appended
 // through it is written, or its failure is told, before the new open.
 TEST(TextFileAppend, ReopenedFileKeepsWhatWasAppended) {
   const TempDir dir;

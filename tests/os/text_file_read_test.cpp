@@ -193,7 +193,7 @@ TEST(TextFileOpen, ClosedFileLeavesNoLockBehind) {
 }
 
 // A second openRead starts at the first line again, on one descriptor and
-// one lock: the first handle is closed, not leaked.
+// one lock: the first opening is closed, not leaked.
 TEST(TextFileOpen, ReopenedForReadingStartsAgain) {
   const TempDir dir;
   const std::string path = dir.write("file.txt", "one\ntwo\n");
