@@ -22,7 +22,7 @@ const QString kValueTitle = QStringLiteral("Time  (chars per second)");
 // The window's list: 553 x 193 with a 2 px border leaves 549 px inside it.
 constexpr int kListWidth = 553;
 constexpr int kListHeight = 193;
-constexpr int kClientWidth = kListWidth - 4;
+constexpr int kInsideWidth = kListWidth - 4;
 constexpr int kKeyWidth = 165;
 constexpr int kRowHeight = 18;
 constexpr int kRowsThatFit = 9;
@@ -379,7 +379,7 @@ void ResultsListTest::geometry() {
   QCOMPARE(bar->maximum(), std::max(0, results - kRowsThatFit));
   QTRY_COMPARE(bar->isVisible(), scrolls);
   const int barWidth = scrolls ? bar->width() : 0;
-  QTRY_COMPARE(cell(*list_, 0, 1).width(), kClientWidth - keyWidth - 2 - barWidth);
+  QTRY_COMPARE(cell(*list_, 0, 1).width(), kInsideWidth - keyWidth - 2 - barWidth);
   QCOMPARE(cell(*list_, 0, 0).width(), keyWidth);
   QCOMPARE(cell(*list_, 0, 0).height(), kRowHeight);
   QCOMPARE(cell(*list_, 0, 0).top(), 0);
@@ -388,7 +388,7 @@ void ResultsListTest::geometry() {
 
 void ResultsListTest::valueColumnFollowsTheScrollBarBothWays() {
   const int keyWidth = 200;
-  const int valueWidth = kClientWidth - keyWidth - 2;
+  const int valueWidth = kInsideWidth - keyWidth - 2;
   dragDivider(*list_, keyWidth);
   QTRY_COMPARE(cell(*list_, 0, 1).width(), valueWidth);
 
