@@ -1,4 +1,4 @@
-// The error box: its text, the title it is captioned with, and the one
+// The error box: its text, the title it carries, and the one
 // dispatch point that shows every error of a handler in it.
 
 #include <QMessageBox>
