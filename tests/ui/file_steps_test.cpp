@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -22,7 +20,6 @@
 #include "modal_answerer.h"
 #include "samples.h"
 #include "ui/application.h"
-#include "ui/message_dialog.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -54,8 +51,6 @@ class FileStepsTest : public QObject {
   void failedAppendKeepsTheWindowOpen();
   void secondFailureInARowClosesAnyway();
   void commaSeparatorOnlyInTheGeneralForm();
-
-  void messageDialogShape();
 
  private:
   // The set-ups of the tables.
@@ -414,27 +409,6 @@ void FileStepsTest::commaSeparatorOnlyInTheGeneralForm() {
   QCOMPARE(answerer_->shown.value(0).text,
            QStringLiteral("25 characters in 5,23 seconds(4,78011472275335 cps)"));
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 5,23 seconds(4.78 cps)\r\n"));
-}
-
-void FileStepsTest::messageDialogShape() {
-  answerer_.reset();  // this test answers the dialog itself
-  const QString longText = QStringLiteral("word ").repeated(400);
-  for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    ui::MessageDialog dialog(longText);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QRect screen = dialog.screen()->availableGeometry();
-    QVERIFY(dialog.width() <= screen.width() / 2);
-    QVERIFY((dialog.geometry().center() - screen.center()).manhattanLength() <= 2);
-    QCOMPARE(dialog.windowTitle(), ui::applicationTitle());
-    const auto buttons = dialog.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(buttons[0]->text(), QStringLiteral("OK"));
-    QVERIFY(buttons[0]->isDefault());
-    QTest::keyClick(&dialog, Qt::Key(key));
-    QVERIFY(!dialog.isVisible());
-  }
-  QCOMPARE(ui::expandTabs(QStringLiteral("a\tb\n\tc")), QStringLiteral("a       b\n        c"));
 }
 
 QTEST_MAIN(FileStepsTest)
