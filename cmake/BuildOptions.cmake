@@ -7,6 +7,8 @@ target_compile_options(typetrial_warnings INTERFACE -Wall -Wextra -Wpedantic
   -Wnon-virtual-dtor -Woverloaded-virtual -Wnull-dereference -Wdouble-promotion
   -Wformat=2 -Wimplicit-fallthrough -Wduplicated-cond -Wlogical-op
   $<$<BOOL:${TYPETRIAL_WERROR}>:-Werror>)
+# Every text from bytes says its encoding, and a chain of + builds one string.
+target_compile_definitions(typetrial_warnings INTERFACE QT_NO_CAST_FROM_ASCII QT_USE_QSTRINGBUILDER)
 
 add_library(typetrial_sanitizers INTERFACE)
 if(TYPETRIAL_SANITIZE)

@@ -44,6 +44,8 @@ test_packages=(
   locales
   # packaging checks: validators, manual page lint
   desktop-file-utils appstream mandoc
+  # the layout of the C++ sources, checked against .clang-format
+  clang-format
 )
 case $mode in
   run) packages=("${run_packages[@]}") ;;

@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a warning-free build, once
-# under AddressSanitizer and UndefinedBehaviorSanitizer; then the Qt-free
-# core's tests cross-built for arm64 and run under qemu-user.
+# Sets up, checks the sources' layout, builds and runs every test: once in a
+# warning-free build, once under AddressSanitizer and UndefinedBehaviorSanitizer;
+# then the Qt-free core's tests cross-built for arm64 and run under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh test
 jobs=$(nproc)
+
+# Every tracked C++ file laid out as .clang-format says, before anything builds.
+unformatted=()
+while IFS= read -r -d '' file; do
+  clang-format --dry-run --Werror "$file" 2>/dev/null || unformatted+=("$file")
+done < <(git ls-files -z -- '*.cpp' '*.h')
+if [ ${#unformatted[@]} -gt 0 ]; then
+  echo "test.sh: not formatted as .clang-format says (clang-format -i FILE):" >&2
+  printf '  %s\n' "${unformatted[@]}" >&2
+  exit 1
+fi
 
 run() {  # run <build-dir> <cmake options...>
   local dir=$1; shift

@@ -51,7 +51,7 @@ constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::Wi
 constexpr char kTitle[] = "Write";
 // The layout in pixels at 96 dpi; LayoutScale fits it to the screen.
 constexpr QPoint kPosition{168, 205};
-constexpr QSize kClientSize{584, 418};
+constexpr QSize kContentSize{584, 418};  // under the menu bar
 constexpr char kWindowFontFamily[] = "MS Sans Serif";
 constexpr int kWindowFontPixels = 11;
 constexpr char kTextFontFamily[] = "Lucida Console";
@@ -156,22 +156,22 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
     : QWidget(parent, kFrame),
       decimalSeparator_(decimalSeparator),
       menuBar_(new QMenuBar(this)),
-      client_(new QWidget(this)),
+      content_(new QWidget(this)),
       corner_(new QLabel(menuBar_)),
-      sample_(new ui::SampleLabel(client_)),
-      input_(new ui::TypingInput(client_)),
-      results_(new ui::ResultsList(client_)),
+      sample_(new ui::SampleLabel(content_)),
+      input_(new ui::TypingInput(content_)),
+      results_(new ui::ResultsList(content_)),
       serverClock_(new ui::ServerClock(this)) {
   connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
   createMenus();
 
-  const QFont windowFont = ui::sansSerifFont(kWindowFontFamily, kWindowFontPixels);
+  const QFont windowFont = ui::sansSerifFont(uiText(kWindowFontFamily), kWindowFontPixels);
   const ui::LayoutScale scale = ui::LayoutScale::forWindowFont(windowFont, logicalDpiY());
   setFont(ui::fontAtDpi(windowFont, logicalDpiY()));
   QPalette colours = palette();
   colours.setColor(QPalette::Window, colours.color(QPalette::Button));
   setPalette(colours);
-  setWindowTitle(kTitle);
+  setWindowTitle(uiText(kTitle));
   // In the window, never a desktop's global menu: the layout below it is
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
@@ -182,31 +182,31 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
   const int menuHeight = menuBar_->sizeHint().height();
-  menuBar_->setGeometry(0, 0, scale(kClientSize).width(), menuHeight);
-  client_->setGeometry(QRect(QPoint(0, menuHeight), scale(kClientSize)));
-  setFixedSize(scale(kClientSize) + QSize(0, menuHeight));
+  menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
+  content_->setGeometry(QRect(QPoint(0, menuHeight), scale(kContentSize)));
+  setFixedSize(scale(kContentSize) + QSize(0, menuHeight));
   move(ui::placedOnScreen(screen()->availableGeometry(), QRect(kPosition, size())));
 
   sample_->setGeometry(scale(kSampleRect));
   input_->setGeometry(scale(kInputRect));
   results_->setGeometry(scale(kResultsRect));
-  const QFont textFont = scale(ui::monospaceFont(kTextFontFamily, kTextFontPixels));
+  const QFont textFont = scale(ui::monospaceFont(uiText(kTextFontFamily), kTextFontPixels));
   sample_->setFont(textFont);
   input_->setFont(textFont);
   sample_->setText(kPlaceholderSample);
-  results_->setTitles(kKeyTitle, kValueTitle);
+  results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
 
   sample_->setObjectName("sample");
   input_->setObjectName("input");
   results_->setObjectName("results");
   serverClock_->setObjectName("serverClock");
   menuBar_->setObjectName("menuBar");
-  client_->setObjectName("client");
+  content_->setObjectName("content");
   corner_->setObjectName("corner");
   corner_->setAccessibleDescription(uiText(kCornerName));
-  sample_->setAccessibleName(kSampleName);
-  input_->setAccessibleName(kInputName);
-  results_->setAccessibleName(kResultsName);
+  sample_->setAccessibleName(uiText(kSampleName));
+  input_->setAccessibleName(uiText(kInputName));
+  results_->setAccessibleName(uiText(kResultsName));
   setTabOrder(input_, results_);
   input_->setFocus();
   updateCorner();

@@ -101,8 +101,8 @@ class WriteWindow : public QWidget {
   const char decimalSeparator_;
   trial::TrialState trial_;
   QMenuBar* menuBar_;
-  QWidget* client_;  // the area under the menu bar, laid out as designed
-  QLabel* corner_;   // the file and the line, in the menu bar's corner
+  QWidget* content_;  // the area under the menu bar, laid out in pixels for 96 dpi
+  QLabel* corner_;    // the file and the line, in the menu bar's corner
   ui::SampleLabel* sample_;
   ui::TypingInput* input_;
   ui::ResultsList* results_;

@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
+#include <initializer_list>
 
 #include "history/csv_export.h"
 #include "history/history_table_model.h"
@@ -251,8 +252,7 @@ void HistoryWindow::showChart() {
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(wpmAxis, Qt::AlignLeft);
   chart->addAxis(accuracyAxis, Qt::AlignRight);
-  for (QAbstractSeries* series :
-       {static_cast<QAbstractSeries*>(wpm), static_cast<QAbstractSeries*>(best)}) {
+  for (QAbstractSeries* series : std::initializer_list<QAbstractSeries*>{wpm, best}) {
     series->attachAxis(time);
     series->attachAxis(wpmAxis);
   }

@@ -10,8 +10,8 @@ constexpr int kFileNotFound = 2;
 constexpr int kInvalidFilename = 3;
 constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
-// The run-time library's code for a handle that leads nowhere; it has no
-// name of its own, so the message reads "I/O error 6".
+// The code for a file that leads nowhere (a FIFO that nobody reads); it has
+// no name of its own, so the message reads "I/O error 6".
 constexpr int kNoReader = 6;
 constexpr int kSharingViolation = 32;
 constexpr int kNoSpace = 112;
@@ -29,8 +29,8 @@ constexpr NamedCode kNamedCodes[] = {
     {100, "Read beyond end of file"},
     {101, "Disk full"},
     {106, "Invalid numeric input"},
-    // Not a code of the run-time library's: "I/O error 223" would not tell
-    // the user that the sample is refused for its size.
+    // Ours alone, beside the numbered I/O errors: "I/O error 223" would not
+    // tell the user that the sample is refused for its size.
     {kFileTooLarge, "File too large"},
 };
 

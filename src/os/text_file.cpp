@@ -120,7 +120,9 @@ void TextFile::openAppend() {
 }
 
 struct stat TextFile::open(int accessFlags, int lockOperation) {
-  if (mode_ != Mode::closed) release();
+  // Closed as close() closes: dropping what was appended would lose a line
+  // the caller believes written.
+  if (mode_ != Mode::closed) close();
   // Non-blocking, so a FIFO without a writer, or without a reader, cannot
   // hang the open.
   const int fd = ::open(path_.c_str(), accessFlags | O_CLOEXEC | O_NONBLOCK);

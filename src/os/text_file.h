@@ -15,7 +15,7 @@ namespace os {
 //
 // Sharing: a file open for reading holds a shared flock, one open for
 // appending an exclusive flock, both taken without waiting; a lock held
-// elsewhere is the sharing error 32. Text is bytes: no code-page conversion,
+// elsewhere is the sharing error 32. Text is bytes: no character set conversion,
 // no byte-order mark.
 //
 // A file that is not a regular file (a FIFO, a device) is read and written
@@ -34,7 +34,9 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   // Opens an existing file read only; a directory is access denied (5).
-  // Opening a file that is already open closes it first.
+  // Opening a file that is already open, in either mode, first closes it as
+  // close() does: text appended to it reaches the file, and when it cannot,
+  // that error is thrown and the file is left closed.
   void openRead();
   // Opens an existing file, never creating one, write only with every write
   // at its end; a directory is access denied (5), a FIFO that nobody has

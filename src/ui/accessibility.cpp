@@ -60,17 +60,17 @@ class AccessibleLabel : public QAccessibleWidget, public QAccessibleTextInterfac
 
  private:
   const QString& sampleText() const {
-    return static_cast<const SampleLabel*>(widget())->shownText();
+    return qobject_cast<const SampleLabel*>(widget())->shownText();
   }
 };
 
 // Qt asks for each class name of an object, the most derived first, and
 // asks the installed factories before its own. So a widget reaches the name
 // "QWidget" only when no Qt class below it had an answer: a top-level one is
-// then a plain window such as ours. The label declares no Q_OBJECT, so it is
-// asked for under a base class's name and told apart by its type.
+// then a plain window such as ours. The label is asked for under its own
+// name, before any base class's.
 QAccessibleInterface* accessibleInterface(const QString& className, QObject* object) {
-  if (auto* label = dynamic_cast<SampleLabel*>(object)) return new AccessibleLabel(label);
+  if (auto* label = qobject_cast<SampleLabel*>(object)) return new AccessibleLabel(label);
   auto* widget = qobject_cast<QWidget*>(object);
   if (className == u"QWidget" && widget != nullptr && widget->isWindow()) {
     return new QAccessibleWidget(widget, QAccessible::Window);

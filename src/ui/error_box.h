@@ -11,7 +11,7 @@ namespace ui {
 // to ".": "Disk full" -> "Disk full.", "Done." -> "Done.", "Why?" -> "Why?.".
 std::string errorBoxText(std::string_view message);
 
-// A modal box with the stop icon and one OK button, captioned with the
+// A modal box with the stop icon and one OK button, titled with the
 // application title; message is local bytes.
 void showErrorBox(std::string_view message);
 

@@ -7,9 +7,12 @@
 namespace ui {
 namespace {
 
-constexpr int kDesignTextHeight = 13;
+// The window font's text height at 96 dpi that the layout is given for.
+constexpr int kLayoutTextHeight = 13;
 
-int mulDiv(int value, int numerator, int denominator) {
+// value * numerator / denominator, rounded half away from zero, without
+// overflowing in between.
+int scaledRounded(int value, int numerator, int denominator) {
   assert(denominator > 0);
   const long long product = static_cast<long long>(value) * numerator;
   const long long half = denominator / 2;
@@ -22,34 +25,33 @@ int mulDiv(int value, int numerator, int denominator) {
 LayoutScale::LayoutScale(int heightAt96, int heightNow) {
   if (heightNow == heightAt96 || heightNow <= 0) return;
   numerator_ = heightNow;
-  denominator_ = kDesignTextHeight;
+  denominator_ = kLayoutTextHeight;
 }
 
 LayoutScale LayoutScale::forWindowFont(const QFont& windowFont, qreal dpi) {
-  return LayoutScale(QFontMetrics(fontAtDpi(windowFont, kDesignDpi)).height(),
+  return LayoutScale(QFontMetrics(fontAtDpi(windowFont, kLayoutDpi)).height(),
                      QFontMetrics(fontAtDpi(windowFont, dpi)).height());
 }
 
-int LayoutScale::operator()(int designPixels) const {
-  return mulDiv(designPixels, numerator_, denominator_);
+int LayoutScale::operator()(int pixels) const {
+  return scaledRounded(pixels, numerator_, denominator_);
 }
 
-QSize LayoutScale::operator()(QSize designSize) const {
-  return {(*this)(designSize.width()), (*this)(designSize.height())};
+QSize LayoutScale::operator()(QSize size) const {
+  return {(*this)(size.width()), (*this)(size.height())};
 }
 
-QRect LayoutScale::operator()(const QRect& designRect) const {
-  return {(*this)(designRect.x()), (*this)(designRect.y()), (*this)(designRect.width()),
-          (*this)(designRect.height())};
+QRect LayoutScale::operator()(const QRect& rect) const {
+  return {(*this)(rect.x()), (*this)(rect.y()), (*this)(rect.width()), (*this)(rect.height())};
 }
 
-QFont LayoutScale::operator()(QFont designFont) const {
-  designFont.setPixelSize((*this)(designFont.pixelSize()));
-  return designFont;
+QFont LayoutScale::operator()(QFont font) const {
+  font.setPixelSize((*this)(font.pixelSize()));
+  return font;
 }
 
 int pixelsAtDpi(int pixelsAt96, qreal dpi) {
-  return mulDiv(pixelsAt96, static_cast<int>(std::lround(dpi)), kDesignDpi);
+  return scaledRounded(pixelsAt96, static_cast<int>(std::lround(dpi)), kLayoutDpi);
 }
 
 QFont fontAtDpi(QFont font, qreal dpi) {

@@ -56,8 +56,8 @@ MessageDialog::MessageDialog(const QString& text, QWidget* parent)
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   setWindowTitle(applicationTitle());
-  setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setModal(true);
 
   const QRect screen = screenOf(parent)->availableGeometry();

@@ -26,6 +26,8 @@ namespace ui {
 // on red and underlined, the next one to type underlined by a bar. Never
 // takes the focus.
 class SampleLabel : public QFrame {
+  Q_OBJECT
+
  public:
   explicit SampleLabel(QWidget* parent = nullptr);
 

@@ -22,6 +22,8 @@ namespace ui {
 // sequences work as in any QLineEdit. It knows which input
 // event made the change it reports, so the change can be timed by that event.
 class TypingInput : public QLineEdit {
+  Q_OBJECT
+
  public:
   explicit TypingInput(QWidget* parent = nullptr);
 

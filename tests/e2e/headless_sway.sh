@@ -6,7 +6,7 @@
 #                          clients; as root it hands <folder> to nobody first
 #   "${sway_user[@]}" cmd  runs cmd as the account that runs sway
 #   sway_view <title>      "focused x y width height frame" of the window of
-#                          that title: its client area on the output, then its
+#                          that title: its content on the output, then its
 #                          frame with sway's title bar as "x,y widthxheight";
 #                          empty if there is none
 #   sway_type <args>       wtype with these arguments, Shift_L tapped first

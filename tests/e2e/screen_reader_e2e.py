@@ -207,7 +207,7 @@ def error_box_at_start(program, wm_close, folder, home):
         press_ok(box)
         window = app.top_level("the window Write", WINDOW_ROLES, "Write")
         label = the_one(window, pyatspi.ROLE_LABEL)
-        wait_until("the design caption", 10, lambda: text_of(label) == "Sample text")
+        wait_until("the placeholder text", 10, lambda: text_of(label) == "Sample text")
         wait_until("no file", 10, lambda: label.description == "No file open")
         x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
                                            text=True).split()[0]

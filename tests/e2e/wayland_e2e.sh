@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built program as a native Wayland client, on a headless sway of its
-# own: the window "Write" maps with its 584 x 418 client under its menu bar
+# own: the window "Write" maps with its 584 x 418 content under its menu bar
 # and takes the focus; typing the sample with wtype adds a result row; asking the window to close
 # shows the best result, and accepting it appends one line to ~/best.txt and
 # ends the program. Where the window goes is the compositor's choice, so only
@@ -48,7 +48,7 @@ wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.lo
 read -r _ x y width height _ <<<"$window"
 # 418 under the menu bar, which adds its own height.
 menu=$((height - 418))
-[ "$width" = 584 ] && [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] || fail "client size ${width}x$height"
+[ "$width" = 584 ] && [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] || fail "size under the menu bar ${width}x$height"
 is_focused() { [ "$(sway_view "$1" | cut -d' ' -f1)" = true ]; }
 wait_until 10 is_focused Write || fail "the window took no focus"
 

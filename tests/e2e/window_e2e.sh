@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The built program on an X server of its own, as a user meets it: the window
-# "Write" maps at its place with a 584 x 418 client under its menu bar and the sample from
+# "Write" maps at its place with a 584 x 418 content under its menu bar and the sample from
 # file.txt; typing the sample adds a result row; closing the window shows the
 # best result, and accepting it appends one line to ~/best.txt and ends the
 # program.
@@ -42,10 +42,10 @@ mapped() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable';
 wait_until 10 mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
 
 info=$(xwininfo -id "$window")
-grep -q 'Width: 584$' <<<"$info" || fail "client width: $info"
+grep -q 'Width: 584$' <<<"$info" || fail "content width: $info"
 # 418 under the menu bar, which adds its own height.
 menu=$(($(sed -n 's/^ *Height: //p' <<<"$info") - 418))
-[ "$menu" -ge 10 ] && [ "$menu" -le 60 ] || fail "client height: $info"
+[ "$menu" -ge 10 ] && [ "$menu" -le 60 ] || fail "content height: $info"
 grep -q 'Absolute upper-left X:  168$' <<<"$info" || fail "left: $info"
 grep -q 'Absolute upper-left Y:  205$' <<<"$info" || fail "top: $info"
 

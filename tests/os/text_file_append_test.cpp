@@ -88,6 +88,29 @@ TEST(TextFileAppend, ShortWriteIsCutBackAndRetried) {
   EXPECT_EQ(readBytes(path), "old\r\nnew line\r\n");
 }
 
+// Reopening closes the first opening as close() does, so what was appended
+// through it is written, or its failure is told, before the new open.
+TEST(TextFileAppend, ReopenedFileKeepsWhatWasAppended) {
+  const TempDir dir;
+  const std::string path = dir.write("best.txt", "");
+  TextFile log(path);
+  log.openAppend();
+  log.write("first");
+  log.openAppend();
+  log.write(" second");
+  log.openRead();  // from appending to reading: the text is written first
+  EXPECT_EQ(log.readLine(), "first second");
+  log.close();
+
+  const std::string full = dir.file("full.txt");
+  ASSERT_EQ(::symlink("/dev/full", full.c_str()), 0);
+  TextFile onFullDisk(full);
+  onFullDisk.openAppend();
+  onFullDisk.write("x");
+  EXPECT_EQ(outcomeOf([&] { onFullDisk.openAppend(); }), "112 I/O error 112");
+  EXPECT_EQ(outcomeOf([&] { onFullDisk.write("y"); }), "10009 I/O error 10009");  // closed
+}
+
 TEST(TextFileAppend, FullDiskThroughASymlinkToDevFull) {
   const TempDir dir;
   const std::string path = dir.file("best.txt");

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -186,6 +188,28 @@ TEST(TextFileOpen, ClosedFileLeavesNoLockBehind) {
   const std::string path = dir.write("file.txt", "text");
   TextFile file(path);
   file.openRead();
+  file.close();
+  EXPECT_TRUE(fixture::LockHolder(path, LOCK_EX).held());
+}
+
+// A second openRead starts at the first line again, on one descriptor and
+// one lock: the first opening is closed, not leaked.
+TEST(TextFileOpen, ReopenedForReadingStartsAgain) {
+  const TempDir dir;
+  const std::string path = dir.write("file.txt", "one\ntwo\n");
+  const auto openDescriptors = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                         std::filesystem::directory_iterator());
+  };
+  TextFile file(path);
+  file.openRead();
+  EXPECT_EQ(file.readLine(), "one");
+  const auto descriptors = openDescriptors();
+  for (int i = 0; i < 100; ++i) file.openRead();
+  EXPECT_EQ(openDescriptors(), descriptors);
+  EXPECT_EQ(file.readLine(), "one");
+  EXPECT_EQ(file.readLine(), "two");
+  EXPECT_FALSE(fixture::LockHolder(path, LOCK_EX).held());  // still shared by us
   file.close();
   EXPECT_TRUE(fixture::LockHolder(path, LOCK_EX).held());
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # check_manual.sh <typetrial.1>: the manual page, as man shows it, names
-# every key the results list answers to (see ValueListEditor).
+# every key the results list answers to (src/ui/results_list.cpp).
 set -euo pipefail
 # Without the overstrikes of bold and underline, tabs as spaces.
 page=$(mandoc -T ascii "$1" | sed $'s/.\b//g' | expand)

@@ -22,6 +22,10 @@ TEST(CharacterCount, Utf8CodePointsAndStrayBytes) {
       {"truncated before ascii", "\xE2\x82z", 3},
       {"overlong slash", "\xC0\xAF", 2},
       {"overlong three-byte", "\xE0\x80\xAF", 3},
+      // U+FFFF in four bytes: F0 takes 90..BF second, so all four are strays.
+      {"overlong four-byte", "\xF0\x8F\xBF\xBF", 4},
+      // Right after it, the shortest four-byte form counts once.
+      {"lowest four-byte", "\xF0\x90\x80\x80", 1},
       {"surrogate", "\xED\xA0\x80", 3},
       {"above U+10FFFF", "\xF4\x90\x80\x80", 4},
       {"latin-1 bytes", "caf\xE9", 4},

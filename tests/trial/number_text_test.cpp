@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
@@ -84,9 +83,6 @@ TEST(FormatGeneral, RoundsHalvesUpThroughEighteenDigits) {
   // but its 18-digit stage is ...681500, which the 16th digit rounds up.
   const double value = 0x1.c34ff8ee89bf3p+0;
   EXPECT_EQ(formatGeneral(value, '.'), "1.76293903182682");
-  char printed[32];
-  std::snprintf(printed, sizeof printed, "%.15g", value);
-  EXPECT_STREQ(printed, "1.76293903182681") << "printf rounds the exact value once";
 
   EXPECT_EQ(formatGeneral(999999999999999.5L, '.'), "1E15") << "carry out of the first digit";
   EXPECT_EQ(formatGeneral(0.99999999999999951L, '.'), "1");
@@ -172,12 +168,10 @@ TEST(FormatTwoDecimals, ExamplesOfTheForm) {
   for (const auto& c : cases) EXPECT_EQ(formatTwoDecimals(c.value), c.text) << c.name;
 }
 
-TEST(FormatTwoDecimals, DiffersFromPrintfOnExactHalves) {
-  // printf rounds the exact half to even; the form rounds it up.
-  char printed[32];
-  std::snprintf(printed, sizeof printed, "%.2f", 0.125);
-  EXPECT_STREQ(printed, "0.12");
+TEST(FormatTwoDecimals, RoundsExactHalvesUp) {
+  // Exact halves in binary, where rounding half to even would give 0.12 and 0.62.
   EXPECT_EQ(formatTwoDecimals(0.125), "0.13");
+  EXPECT_EQ(formatTwoDecimals(0.625), "0.63");
 }
 
 TEST(FormatInteger, DecimalDigits) {

@@ -26,6 +26,10 @@ TEST(MatchedLength, StopsAtTheFirstDifferenceOnACharacterBoundary) {
       {"half a letter typed", "\xD0\x96", "\xD0", 0},
       // € is E2 82 AC and ₽ is E2 82 BD.
       {"differs in the third byte", "a\xE2\x82\xAC", "a\xE2\x82\xBD", 1},
+      // 😀 is F0 9F 98 80 and 😁 is F0 9F 98 81: the step back must reach
+      // three bytes to the lead, the most a four-byte character needs.
+      {"differs in the last byte of four", "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x81", 1},
+      {"three bytes of four typed", "\xF0\x9F\x98\x80", "\xF0\x9F\x98", 0},
       {"latin-1 byte is never matched", "caf\xE9", "caf\xC3\xA9", 3},
       // A stray continuation byte after an ASCII letter is a character of its
       // own: the letter stays matched.

@@ -9,8 +9,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QPushButton>
-#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -21,9 +19,7 @@
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "samples.h"
-#include "trial/character_count.h"
 #include "ui/application.h"
-#include "ui/message_dialog.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -56,20 +52,18 @@ class FileStepsTest : public QObject {
   void secondFailureInARowClosesAnyway();
   void commaSeparatorOnlyInTheGeneralForm();
 
-  void messageDialogShape();
-
  private:
   // The set-ups of the tables.
   void nothing() {}
-  void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir("file.txt")); }
+  void sampleIsADirectory() { QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("file.txt"))); }
   void sampleHeldForWriting();
-  void sampleIsEndless() { QVERIFY(QFile::link("/dev/zero", inWork("file.txt"))); }
+  void sampleIsEndless() { QVERIFY(QFile::link(QStringLiteral("/dev/zero"), inWork("file.txt"))); }
   void emptyLog() { writeFile(logPath(), {}); }
-  void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir("best.txt")); }
+  void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("best.txt"))); }
   void logDatedBefore1980();
 
-  QString inWork(const char* name) const { return work_->filePath(name); }
-  QString logPath() const { return home_->filePath("best.txt"); }
+  QString inWork(const char* name) const { return work_->filePath(QString::fromUtf8(name)); }
+  QString logPath() const { return home_->filePath(QStringLiteral("best.txt")); }
   void writeFile(const QString& path, const QByteArray& bytes) const;
   QByteArray readFile(const QString& path) const;
   // A window created from file.txt, as at start-up, and shown.
@@ -142,35 +136,32 @@ std::unique_ptr<WriteWindow> FileStepsTest::startedWindow(char separator) {
 }
 
 void FileStepsTest::typeSample(WriteWindow& window, std::chrono::milliseconds elapsed) {
-  const QString sample = kSample25;
+  const QString sample = QString::fromUtf8(kSample25);
   ui::TypingInput* input = WindowControls(window).input;
   QTest::keyClicks(input, sample.chopped(1));
   clock_.advance(elapsed);
   QTest::keyClicks(input, sample.right(1));
 }
 
+// How a file's lines are read is TextFile's (tests/os/text_file_read_test.cpp);
+// here only what the window makes of the first one: the label's cut at a
+// NUL and the note told at start.
 void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::addColumn<QByteArray>("file");
   QTest::addColumn<QByteArray>("sample");
-  QTest::addColumn<int>("characters");
   // Told once at start when no key types the sample; empty for none.
   QTest::addColumn<QString>("note");
-  QTest::newRow("CR LF, then a second line") << QByteArray("Hello world\r\nsecond line\r\n")
-                                             << QByteArray("Hello world") << 11 << QString();
-  QTest::newRow("lone CR inside the line")
-      << QByteArray("ab\rcd\nef") << QByteArray("abcd") << 4 << QString();
-  QTest::newRow("Ctrl-Z ends the line")
-      << QByteArray("text\x1Amore\n") << QByteArray("text") << 4 << QString();
+  QTest::newRow("CR LF, then a second line")
+      << QByteArray("Hello world\r\nsecond line\r\n") << QByteArray("Hello world") << QString();
   QTest::newRow("NUL cuts the sample")
-      << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << 2 << QString();
-  const QString empty = QStringLiteral(
-      "This sample is empty: the first line of the file holds no text, so no trial can be "
-      "completed.");
-  QTest::newRow("empty file") << QByteArray() << QByteArray() << 0 << empty;
-  QTest::newRow("empty first line") << QByteArray("\r\nsecond") << QByteArray() << 0 << empty;
-  QTest::newRow("no final line end") << QByteArray("last") << QByteArray("last") << 4 << QString();
+      << QByteArray("ab\0cd\n", 6) << QByteArray("ab") << QString();
+  QTest::newRow("empty first line")
+      << QByteArray("\r\nsecond") << QByteArray()
+      << QStringLiteral(
+             "This sample is empty: the first line of the file holds no text, so no trial can be "
+             "completed.");
   QTest::newRow("no byte-order mark handling, but a word of it")
-      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi") << 3
+      << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi")
       << QStringLiteral(
              "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
              "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file "
@@ -182,27 +173,20 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
       << QByteArray(
              "a\xE2\x80\x8B"
              "b")
-      << 3
       << QStringLiteral(
              "This sample holds characters that show as nothing: character 2 is U+200B; the "
              "label marks each one, and each is typed as it is (Ctrl+Shift+U, its code in "
              "hexadecimal, then Space).");
-  QTest::newRow("Cyrillic counted in characters")
-      << QByteArray("Съешь же ещё\n") << QByteArray("Съешь же ещё") << 12 << QString();
-  QTest::newRow("bytes that are not UTF-8 pass unchanged")
-      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF") << 6
+  QTest::newRow("bytes that are not UTF-8")
+      << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF")
       << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
          "characters in all). No key types it, so no trial can be completed; the sample is "
          "used as it is.";
-  const QByteArray longLine(4 * 1024 * 1024, 'x');
-  QTest::newRow("a line of 4 MB") << longLine + "\r\nnext" << longLine << int(longLine.size())
-                                  << QString();
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
   QFETCH(QByteArray, file);
   QFETCH(QByteArray, sample);
-  QFETCH(int, characters);
   QFETCH(QString, note);
   writeFile(inWork("file.txt"), file);
   WriteWindow window('.');
@@ -214,9 +198,7 @@ void FileStepsTest::sampleIsTheFirstLine() {
     QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
     QCOMPARE(answerer_->shown[0].text, note);
   }
-  const std::string shown = WindowControls(window).sample->text();
-  QCOMPARE(QByteArray::fromStdString(shown), sample);
-  QCOMPARE(int(trial::characterCount(shown)), characters);
+  QCOMPARE(QByteArray::fromStdString(WindowControls(window).sample->text()), sample);
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
@@ -244,59 +226,33 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
   QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
 }
 
+// How the command line is read is command_line_test's; here only that the
+// file it names is the one the window opens, with no fall-back to file.txt.
 void FileStepsTest::commandLineSample_data() {
   QTest::addColumn<QStringList>("arguments");
-  // The window's sample, or the error box's text when there is one.
   QTest::addColumn<QString>("sample");
+  // The error box's text, when there is one.
   QTest::addColumn<QString>("error");
-  // For a command line that opens no window: the start of its answer and
-  // its exit status.
-  QTest::addColumn<QString>("answer");
-  QTest::addColumn<int>("exitStatus");
   QTest::newRow("none: file.txt") << QStringList() << "from file.txt"
-                                  << ""
-                                  << "" << 0;
-  QTest::newRow("a file") << QStringList({"texts/pangram.txt"}) << "from the argument"
-                          << ""
-                          << "" << 0;
-  QTest::newRow("a missing file") << QStringList({"texts/absent.txt"}) << "Sample text"
-                                  << "File not found."
-                                  << "" << 0;
-  QTest::newRow("a directory") << QStringList({"texts"}) << "Sample text"
-                               << "File access denied."
-                               << "" << 0;
-  QTest::newRow("--help") << QStringList({"--help"}) << ""
-                          << ""
-                          << "Usage: typetrial [--line N] [--no-history] [FILE]\n"
-                          << 0;
-  QTest::newRow("--version") << QStringList({"--version"}) << ""
-                             << ""
-                             << "typetrial " TYPETRIAL_VERSION "\nMIT License\n"
-                             << 0;
-  QTest::newRow("an unknown option") << QStringList({"--sample=x"}) << ""
-                                     << ""
-                                     << "typetrial: unrecognized option '--sample=x'\n"
-                                     << 2;
+                                  << "";
+  QTest::newRow("a file") << QStringList({QStringLiteral("texts/pangram.txt")})
+                          << QStringLiteral("from the argument") << "";
+  QTest::newRow("a missing file") << QStringList({QStringLiteral("texts/absent.txt")})
+                                  << QStringLiteral("Sample text") << "File not found.";
 }
 
 void FileStepsTest::commandLineSample() {
   QFETCH(QStringList, arguments);
   QFETCH(QString, sample);
   QFETCH(QString, error);
-  QFETCH(QString, answer);
-  QFETCH(int, exitStatus);
   writeFile(inWork("file.txt"), "from file.txt\n");
-  QVERIFY(QDir(work_->path()).mkdir("texts"));
+  QVERIFY(QDir(work_->path()).mkdir(QStringLiteral("texts")));
   writeFile(inWork("texts/pangram.txt"), "from the argument\r\nsecond\n");
 
   std::vector<std::string> held;
   for (const QString& argument : arguments) held.push_back(argument.toStdString());
   const CommandLine commandLine = readCommandLine({held.begin(), held.end()});
-  QCOMPARE(commandLine.exitStatus, exitStatus);
-  if (commandLine.action != CommandLine::Action::run) {
-    QVERIFY2(QString::fromStdString(commandLine.text).startsWith(answer), commandLine.text.c_str());
-    return;
-  }
+  QCOMPARE(commandLine.action, CommandLine::Action::run);
   WriteWindow window('.');
   window.loadSample(commandLine.sampleFile);
   QCOMPARE(answerer_->shown.size(), error.isEmpty() ? 0 : 1);
@@ -315,8 +271,8 @@ void FileStepsTest::tabInTheSampleIsTyped() {
   QTest::keyClick(controls.input, Qt::Key_Tab);
   clock_.advance(20ms);
   QTest::keyClick(controls.input, Qt::Key_B);
-  QCOMPARE(controls.results->key(0), QString("3"));
-  QCOMPARE(controls.results->value(0), QString("0.02 ( 150 )"));
+  QCOMPARE(controls.results->key(0), QStringLiteral("3"));
+  QCOMPARE(controls.results->value(0), QStringLiteral("0.02 ( 150 )"));
   QTest::keyClick(controls.input, Qt::Key_Tab, Qt::ControlModifier);
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus == controls.results || controls.results->isAncestorOf(focus));
@@ -327,7 +283,7 @@ void FileStepsTest::closeReportsAndLogs_data() {
   QTest::addColumn<bool>("completed");
   QTest::addColumn<QString>("message");
   QTest::addColumn<QByteArray>("logAfter");
-  const QString best = "25 characters in 5.23 seconds(4.78011472275335 cps)";
+  const QString best = QStringLiteral("25 characters in 5.23 seconds(4.78011472275335 cps)");
   QTest::newRow("no log: message only, nothing created")
       << &FileStepsTest::nothing << true << best << QByteArray("<absent>");
   QTest::newRow("empty log gets one line")
@@ -380,7 +336,7 @@ void FileStepsTest::twoRunsAppendTwoLinesInOrder() {
 
 void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   writeFile(inWork("file.txt"), kSample25);
-  QVERIFY(QFile::link("/dev/full", logPath()));  // a disk with no room left
+  QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));  // a disk with no room left
   const auto window = startedWindow();
 
   QVERIFY(!window->close());
@@ -388,7 +344,7 @@ void FileStepsTest::failedAppendKeepsTheWindowOpen() {
   QCOMPARE(answerer_->shown.size(), 2);
   QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[1].kind, ModalAnswerer::Kind::error);
-  QCOMPARE(answerer_->shown[1].text, QString("I/O error 112."));
+  QCOMPARE(answerer_->shown[1].text, QStringLiteral("I/O error 112."));
 
   // The next attempt starts over from the message; with room again it closes.
   QVERIFY(QFile::remove(logPath()));
@@ -422,13 +378,13 @@ class CapturedStderr {
 // hands the line to standard error and closes, so the user can always quit.
 void FileStepsTest::secondFailureInARowClosesAnyway() {
   writeFile(inWork("file.txt"), kSample25);
-  QVERIFY(QFile::link("/dev/full", logPath()));
+  QVERIFY(QFile::link(QStringLiteral("/dev/full"), logPath()));
   const auto window = startedWindow();
   typeSample(*window, 5230ms);
 
   QVERIFY(!window->close());
   QVERIFY(window->isVisible());
-  const QString stderrPath = work_->filePath("stderr.txt");
+  const QString stderrPath = work_->filePath(QStringLiteral("stderr.txt"));
   {
     const CapturedStderr captured(stderrPath);
     QVERIFY(window->close());
@@ -438,8 +394,8 @@ void FileStepsTest::secondFailureInARowClosesAnyway() {
   QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[3].kind, ModalAnswerer::Kind::error);
   QCOMPARE(answerer_->shown[3].text,
-           QString("I/O error 112.\nThe log failed twice: the line goes to standard error instead,"
-                   " and the program closes."));
+           QStringLiteral("I/O error 112.\nThe log failed twice: the line goes to standard error "
+                          "instead, and the program closes."));
   QCOMPARE(readFile(stderrPath), QByteArray("25 characters in 5.23 seconds(4.78 cps)\r\n"));
 }
 
@@ -448,32 +404,11 @@ void FileStepsTest::commaSeparatorOnlyInTheGeneralForm() {
   emptyLog();
   const auto window = startedWindow(',');
   typeSample(*window, 5230ms);
-  QCOMPARE(WindowControls(*window).results->value(0), QString("5,23 ( 4,78011472275335 )"));
+  QCOMPARE(WindowControls(*window).results->value(0), QStringLiteral("5,23 ( 4,78011472275335 )"));
   QVERIFY(window->close());
   QCOMPARE(answerer_->shown.value(0).text,
-           QString("25 characters in 5,23 seconds(4,78011472275335 cps)"));
+           QStringLiteral("25 characters in 5,23 seconds(4,78011472275335 cps)"));
   QCOMPARE(readFile(logPath()), QByteArray("25 characters in 5,23 seconds(4.78 cps)\r\n"));
-}
-
-void FileStepsTest::messageDialogShape() {
-  answerer_.reset();  // this test answers the dialog itself
-  const QString longText = QString("word ").repeated(400);
-  for (const int key : {Qt::Key_Return, Qt::Key_Escape}) {
-    ui::MessageDialog dialog(longText);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QRect screen = dialog.screen()->availableGeometry();
-    QVERIFY(dialog.width() <= screen.width() / 2);
-    QVERIFY((dialog.geometry().center() - screen.center()).manhattanLength() <= 2);
-    QCOMPARE(dialog.windowTitle(), ui::applicationTitle());
-    const auto buttons = dialog.findChildren<QPushButton*>();
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(buttons[0]->text(), QString("OK"));
-    QVERIFY(buttons[0]->isDefault());
-    QTest::keyClick(&dialog, Qt::Key(key));
-    QVERIFY(!dialog.isVisible());
-  }
-  QCOMPARE(ui::expandTabs("a\tb\n\tc"), QString("a       b\n        c"));
 }
 
 QTEST_MAIN(FileStepsTest)

@@ -77,11 +77,11 @@ class MenuTest : public QObject {
   void keysAndAboutBoxes();
 
  private:
-  QString lessonsPath() const { return work_.filePath("lessons.txt"); }
+  QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
   void startOn(const QString& path, std::size_t line = 1);
   QString sample() const { return QString::fromStdString(controls_->sample->text()); }
-  QString corner() const { return window_->findChild<QLabel*>("corner")->text(); }
-  QAction* action(const char* menu, const QString& item) const;
+  QString corner() const { return window_->findChild<QLabel*>(QStringLiteral("corner"))->text(); }
+  QAction* action(const QString& menu, const QString& item) const;
   // A key pressed in the input box, where the focus stays.
   void press(QKeyCombination key) { QTest::keySequence(controls_->input, key); }
   // Back in the window after a dialog, as a desktop brings it back.
@@ -119,7 +119,7 @@ void MenuTest::cleanup() {
   controls_.reset();
   window_.reset();
   answerer_.reset();
-  QSettings("typetrial", "typetrial").clear();
+  QSettings(QStringLiteral("typetrial"), QStringLiteral("typetrial")).clear();
 }
 
 void MenuTest::startOn(const QString& path, std::size_t line) {
@@ -133,7 +133,7 @@ void MenuTest::startOn(const QString& path, std::size_t line) {
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }
 
-QAction* MenuTest::action(const char* menu, const QString& item) const {
+QAction* MenuTest::action(const QString& menu, const QString& item) const {
   const auto* found = window_->findChild<QMenu*>(menu);
   if (found == nullptr) return nullptr;
   for (QAction* each : found->actions()) {
@@ -170,16 +170,17 @@ void MenuTest::menusAndTheirKeys() {
   QFETCH(QString, menu);
   QFETCH(QString, item);
   QFETCH(QKeySequence, key);
-  const QAction* found = action(menu.toLatin1().constData(), item);
+  const QAction* found = action(menu, item);
   QVERIFY(found != nullptr);
   QCOMPARE(found->shortcut(), key);
   QStringList titles;
   for (const QAction* each : controls_->menuBar->actions()) titles << each->text();
-  QCOMPARE(titles, QStringList({"&File", "&Sample", "Hi&story", "&Help"}));
+  QCOMPARE(titles, QStringList({QStringLiteral("&File"), QStringLiteral("&Sample"),
+                                QStringLiteral("Hi&story"), QStringLiteral("&Help")}));
 }
 
-// The controls keep their designed places relative to the client area, which
-// begins where the menu bar ends.
+// The controls keep their places relative to the area under the menu bar,
+// which begins where the menu bar ends.
 void MenuTest::layoutStaysUnderTheMenuBar() {
   const int menu = controls_->menuBar->height();
   QVERIFY(menu > 0);
@@ -187,66 +188,66 @@ void MenuTest::layoutStaysUnderTheMenuBar() {
   QCOMPARE(controls_->input->mapTo(window_.get(), QPoint()), QPoint(16, 40 + menu));
   QCOMPARE(controls_->results->mapTo(window_.get(), QPoint()), QPoint(16, 216 + menu));
   QCOMPARE(window_->size(), QSize(584, 418 + menu));
-  // The area under the menu bar is drawn as the client alone draws it.
+  // The area under the menu bar is drawn as the content alone draws it.
   const QImage whole = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QImage client = controls_->client->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  QCOMPARE(whole.copy(QRect(QPoint(0, menu), client.size())), client);
+  const QImage content = controls_->content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(whole.copy(QRect(QPoint(0, menu), content.size())), content);
 }
 
 void MenuTest::nextAndPreviousSkipEmptyLines() {
-  QCOMPARE(sample(), QString("one"));
-  QTRY_COMPARE(corner(), QString("lessons.txt, line 1 of 6"));
+  QCOMPARE(sample(), QStringLiteral("one"));
+  QTRY_COMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
   QCOMPARE(QApplication::focusWidget(), controls_->input);
 
   press(Qt::CTRL | Qt::Key_PageDown);
-  QCOMPARE(sample(), QString("two"));
-  QCOMPARE(corner(), QString("lessons.txt, line 4 of 6"));
+  QCOMPARE(sample(), QStringLiteral("two"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6"));
   press(Qt::CTRL | Qt::Key_PageDown);
-  QCOMPARE(sample(), QString("three"));
+  QCOMPARE(sample(), QStringLiteral("three"));
   // Past the last line only empty ones follow: nothing moves.
   press(Qt::CTRL | Qt::Key_PageDown);
-  QCOMPARE(sample(), QString("three"));
-  QCOMPARE(corner(), QString("lessons.txt, line 5 of 6"));
+  QCOMPARE(sample(), QStringLiteral("three"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 5 of 6"));
 
   press(Qt::CTRL | Qt::Key_PageUp);
   press(Qt::CTRL | Qt::Key_PageUp);
-  QCOMPARE(sample(), QString("one"));
+  QCOMPARE(sample(), QStringLiteral("one"));
   press(Qt::CTRL | Qt::Key_PageUp);
-  QCOMPARE(sample(), QString("one"));
-  QCOMPARE(corner(), QString("lessons.txt, line 1 of 6"));
+  QCOMPARE(sample(), QStringLiteral("one"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
   QCOMPARE(QApplication::focusWidget(), controls_->input);
   QCOMPARE(controls_->sample->accessibleDescription(), corner());
-  QCOMPARE(window_->windowTitle(), QString("Write"));
+  QCOMPARE(window_->windowTitle(), QStringLiteral("Write"));
 }
 
 void MenuTest::moveAbandonsTheTrial() {
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(1000ms);
   press(Qt::CTRL | Qt::Key_PageDown);
   QVERIFY(controls_->input->text().isEmpty());
   QCOMPARE(controls_->results->key(0), QString());
 
   // The new line is a trial of its own, timed from its own first key.
-  QTest::keyClicks(controls_->input, "tw");
+  QTest::keyClicks(controls_->input, QStringLiteral("tw"));
   clock_.advance(500ms);
-  QTest::keyClicks(controls_->input, "o");
-  QCOMPARE(controls_->results->key(0), QString("3"));
-  QCOMPARE(controls_->results->value(0), QString("0.5 ( 6 )"));
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("0.5 ( 6 )"));
 }
 
 void MenuTest::startOnALine() {
   startOn(lessonsPath(), 4);
-  QCOMPARE(sample(), QString("two"));
-  QTRY_COMPARE(corner(), QString("lessons.txt, line 4 of 6"));
+  QCOMPARE(sample(), QStringLiteral("two"));
+  QTRY_COMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6"));
   press(Qt::CTRL | Qt::Key_PageUp);
-  QCOMPARE(sample(), QString("one"));
+  QCOMPARE(sample(), QStringLiteral("one"));
 
   // A file that cannot be read is told as without a line.
-  startOn(work_.filePath("missing.txt"), 2);
+  startOn(work_.filePath(QStringLiteral("missing.txt")), 2);
   QCOMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].text, QString("File not found."));
-  QCOMPARE(sample(), QString("Sample text"));
-  QCOMPARE(corner(), QString("No file open"));
+  QCOMPARE(answerer_->shown[0].text, QStringLiteral("File not found."));
+  QCOMPARE(sample(), QStringLiteral("Sample text"));
+  QCOMPARE(corner(), QStringLiteral("No file open"));
 }
 
 void MenuTest::goToLine() {
@@ -257,21 +258,21 @@ void MenuTest::goToLine() {
   });
   press(Qt::CTRL | Qt::Key_G);
   backToWindow();
-  QCOMPARE(sample(), QString("three"));
-  QCOMPARE(corner(), QString("lessons.txt, line 5 of 6"));
+  QCOMPARE(sample(), QStringLiteral("three"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 5 of 6"));
 
   answerNext<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
   press(Qt::CTRL | Qt::Key_G);
-  QCOMPARE(sample(), QString("three"));
+  QCOMPARE(sample(), QStringLiteral("three"));
 }
 
 void MenuTest::openKeepsTheResults() {
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(200ms);
-  QTest::keyClicks(controls_->input, "e");
-  QCOMPARE(controls_->results->key(0), QString("3"));
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
 
-  const QString other = work_.filePath("other.txt");
+  const QString other = work_.filePath(QStringLiteral("other.txt"));
   QFile file(other);
   QVERIFY(file.open(QIODevice::WriteOnly));
   file.write("\r\nfirst of other\r\nsecond\r\n");
@@ -287,32 +288,32 @@ void MenuTest::openKeepsTheResults() {
   QCOMPARE(answerer_->shown.size(), 1);
   QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
   answerer_->shown.clear();
-  QCOMPARE(corner(), QString("other.txt, line 1 of 3"));
-  QCOMPARE(controls_->results->key(0), QString("3"));
-  QCOMPARE(controls_->results->value(0), QString("0.2 ( 15 )"));
+  QCOMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("0.2 ( 15 )"));
   press(Qt::CTRL | Qt::Key_PageDown);
-  QCOMPARE(sample(), QString("first of other"));
+  QCOMPARE(sample(), QStringLiteral("first of other"));
 
   // A dialog cancelled changes nothing.
   answerNext<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
   press(Qt::CTRL | Qt::Key_O);
-  QCOMPARE(sample(), QString("first of other"));
+  QCOMPARE(sample(), QStringLiteral("first of other"));
   QVERIFY(answerer_->shown.isEmpty());
 }
 
 void MenuTest::openRecent() {
   // Given on the command line, a file is remembered as well.
-  const QAction* recent = action("openrecent", "&1 lessons.txt");
+  const QAction* recent = action(QStringLiteral("openrecent"), QStringLiteral("&1 lessons.txt"));
   QVERIFY(recent != nullptr);
   QCOMPARE(recent->toolTip(), QFileInfo(lessonsPath()).absoluteFilePath());
   press(Qt::CTRL | Qt::Key_PageDown);
-  window_->findChild<QMenu*>("openrecent")->actions().constFirst()->trigger();
-  QCOMPARE(sample(), QString("one"));
-  QCOMPARE(corner(), QString("lessons.txt, line 1 of 6"));
+  window_->findChild<QMenu*>(QStringLiteral("openrecent"))->actions().constFirst()->trigger();
+  QCOMPARE(sample(), QStringLiteral("one"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
 
   // The list outlives the window.
   startOn(lessonsPath());
-  QVERIFY(action("openrecent", "&1 lessons.txt") != nullptr);
+  QVERIFY(action(QStringLiteral("openrecent"), QStringLiteral("&1 lessons.txt")) != nullptr);
 }
 
 void MenuTest::quitRunsTheCloseSteps_data() {
@@ -323,17 +324,17 @@ void MenuTest::quitRunsTheCloseSteps_data() {
 
 void MenuTest::quitRunsTheCloseSteps() {
   QFETCH(QKeyCombination, key);
-  QFile log(home_.filePath("best.txt"));
+  QFile log(home_.filePath(QStringLiteral("best.txt")));
   QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
   log.close();
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(200ms);
-  QTest::keyClicks(controls_->input, "e");
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
 
   press(key);
   QTRY_VERIFY(!window_->isVisible());
   QCOMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].text, QString("3 characters in 0.2 seconds(15 cps)"));
+  QCOMPARE(answerer_->shown[0].text, QStringLiteral("3 characters in 0.2 seconds(15 cps)"));
   QVERIFY(log.open(QIODevice::ReadOnly));
   QCOMPARE(log.readAll(), QByteArray("3 characters in 0.2 seconds(15.00 cps)\r\n"));
 }
@@ -357,7 +358,7 @@ void MenuTest::inputKeysAreNotTaken() {
   for (QAction* each : window_->findChildren<QAction*>()) {
     connect(each, &QAction::triggered, this, [&triggered] { ++triggered; });
   }
-  QTest::keyClicks(controls_->input, "ab cd");
+  QTest::keyClicks(controls_->input, QStringLiteral("ab cd"));
   press(key);
   QCOMPARE(triggered, 0);
   QCOMPARE(QApplication::focusWidget(), controls_->input);
@@ -366,17 +367,18 @@ void MenuTest::inputKeysAreNotTaken() {
 }
 
 void MenuTest::cornerWithoutAFile() {
-  startOn(work_.filePath("missing.txt"));
+  startOn(work_.filePath(QStringLiteral("missing.txt")));
   QCOMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].text, QString("File not found."));
-  QCOMPARE(corner(), QString("No file open"));
-  QCOMPARE(window_->findChild<QLabel*>("corner")->accessibleName(), QString("No file open"));
+  QCOMPARE(answerer_->shown[0].text, QStringLiteral("File not found."));
+  QCOMPARE(corner(), QStringLiteral("No file open"));
+  QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("corner"))->accessibleName(),
+           QStringLiteral("No file open"));
   press(Qt::CTRL | Qt::Key_PageDown);
-  QCOMPARE(sample(), QString("Sample text"));
+  QCOMPARE(sample(), QStringLiteral("Sample text"));
 }
 
 void MenuTest::keepHistoryIsRemembered() {
-  QAction* keep = action("history", "&Keep History");
+  QAction* keep = action(QStringLiteral("history"), QStringLiteral("&Keep History"));
   QVERIFY(keep->isCheckable() && keep->isChecked());
   QVERIFY(window_->keepsHistory());
   QSignalSpy changed(window_.get(), &WriteWindow::keepHistoryChanged);
@@ -384,21 +386,22 @@ void MenuTest::keepHistoryIsRemembered() {
   QCOMPARE(changed.size(), 1);
   QCOMPARE(changed[0][0].toBool(), false);
   QVERIFY(!window_->keepsHistory());
-  const QSettings remembered("typetrial", "typetrial");
+  const QSettings remembered(QStringLiteral("typetrial"), QStringLiteral("typetrial"));
   QVERIFY(remembered.fileName().startsWith(config_.path()));
   QCOMPARE(remembered.value("history/keep"), QVariant(false));
 
   startOn(lessonsPath());
   QVERIFY(!window_->keepsHistory());
-  QVERIFY(!action("history", "&Keep History")->isChecked());
+  QVERIFY(!action(QStringLiteral("history"), QStringLiteral("&Keep History"))->isChecked());
 }
 
 void MenuTest::noHistoryForTheRunOnly() {
   window_->setHistoryOffForRun();
-  const QAction* keep = action("history", "&Keep History");
+  const QAction* keep = action(QStringLiteral("history"), QStringLiteral("&Keep History"));
   QVERIFY(!keep->isChecked() && !keep->isEnabled());
   QVERIFY(!window_->keepsHistory());
-  QVERIFY(!QSettings("typetrial", "typetrial").contains("history/keep"));
+  QVERIFY(!QSettings(QStringLiteral("typetrial"), QStringLiteral("typetrial"))
+               .contains(QStringLiteral("history/keep")));
   startOn(lessonsPath());
   QVERIFY(window_->keepsHistory());
 }
@@ -407,7 +410,7 @@ void MenuTest::historyItem() {
   // Nothing connected yet: says so.
   press(Qt::CTRL | Qt::Key_H);
   QTRY_COMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].text, QString("Nothing is recorded yet."));
+  QCOMPARE(answerer_->shown[0].text, QStringLiteral("Nothing is recorded yet."));
   backToWindow();
 
   QSignalSpy requested(window_.get(), &WriteWindow::historyRequested);
@@ -419,13 +422,13 @@ void MenuTest::historyItem() {
 void MenuTest::keysAndAboutBoxes() {
   press(Qt::Key_F1);
   QTRY_COMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].title, QString("Keys"));
+  QCOMPARE(answerer_->shown[0].title, QStringLiteral("Keys"));
   for (const char* key : {"Ctrl+Page Down", "Ctrl+Q", "Ctrl+Delete", "Ctrl+H"}) {
-    QVERIFY2(answerer_->shown[0].text.contains(key), key);
+    QVERIFY2(answerer_->shown[0].text.contains(QLatin1String(key)), key);
   }
-  action("help", "&About Typetrial")->trigger();
+  action(QStringLiteral("help"), QStringLiteral("&About Typetrial"))->trigger();
   QTRY_COMPARE(answerer_->shown.size(), 2);
-  QVERIFY(answerer_->shown[1].text.contains("Typetrial"));
+  QVERIFY(answerer_->shown[1].text.contains(QStringLiteral("Typetrial")));
   backToWindow();
   QTRY_COMPARE(QApplication::focusWidget(), controls_->input);
 }

@@ -13,6 +13,8 @@
 // error box alike, and keeps what each one showed, so that a test can run
 // code that opens one without blocking.
 class ModalAnswerer : public QObject {
+  Q_OBJECT
+
  public:
   enum class Kind { message, error };
   struct Shown {

@@ -19,13 +19,11 @@ namespace {
 const QString kKeyTitle = QStringLiteral("Character count");
 const QString kValueTitle = QStringLiteral("Time  (chars per second)");
 
-// The window's list: 553 x 193 with a 2 px border leaves a 549 px client.
+// The window's list: 553 x 193 with a 2 px border leaves 549 px inside it.
 constexpr int kListWidth = 553;
 constexpr int kListHeight = 193;
-constexpr int kClientWidth = kListWidth - 4;
+constexpr int kInsideWidth = kListWidth - 4;
 constexpr int kKeyWidth = 165;
-constexpr int kValueWidth = 382;
-static_assert(kValueWidth == kClientWidth - kKeyWidth - 2);
 constexpr int kRowHeight = 18;
 constexpr int kRowsThatFit = 9;
 // Qt counts a column's grid line in its section.
@@ -138,20 +136,23 @@ void ResultsListTest::insertion_data() {
 
   QTest::newRow("empty list: the first result fills the blank row")
       << QStringList() << 0 << QTestEventList() << "[n=new]";
-  QTest::newRow("at the top") << QStringList{"a=1", "b=2"} << 0 << QTestEventList()
-                              << "[n=new] a=1 b=2";
+  QTest::newRow("at the top") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 0
+                              << QTestEventList() << "[n=new] a=1 b=2";
   QTest::newRow("current moved to the third row: rows from there move down")
-      << QStringList{"a=1", "b=2", "c=3", "d=4"} << 2 << QTestEventList()
-      << "a=1 b=2 [n=new] c=3 d=4";
-  QTest::newRow("on the last row")
-      << QStringList{"a=1", "b=2"} << 1 << QTestEventList() << "a=1 [n=new] b=2";
+      << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3"),
+                     QStringLiteral("d=4")}
+      << 2 << QTestEventList() << "a=1 b=2 [n=new] c=3 d=4";
+  QTest::newRow("on the last row") << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1
+                                   << QTestEventList() << QStringLiteral("a=1 [n=new] b=2");
   QTest::newRow("into the blank row of Insert")
-      << QStringList{"a=1", "b=2"} << 1 << clicks({Qt::Key_Insert}) << "a=1 [n=new] b=2";
+      << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << clicks({Qt::Key_Insert})
+      << QStringLiteral("a=1 [n=new] b=2");
   QTest::newRow("into the blank row appended by Down")
-      << QStringList{"a=1", "b=2"} << 1 << clicks({Qt::Key_Down}) << "a=1 b=2 [n=new]";
+      << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << 1 << clicks({Qt::Key_Down})
+      << QStringLiteral("a=1 b=2 [n=new]");
   // Not blank: only the key is empty.
   QTest::newRow("before a row with a value only")
-      << QStringList{"=1"} << 0 << QTestEventList() << "[n=new] =1";
+      << QStringList{QStringLiteral("=1")} << 0 << QTestEventList() << QStringLiteral("[n=new] =1");
 }
 
 void ResultsListTest::insertion() {
@@ -163,20 +164,21 @@ void ResultsListTest::insertion() {
   fill(*list_, lines);
   list_->setCurrentRow(current);
   before.simulate(list_);
-  list_->insertRow("n", "new");
+  list_->insertRow(QStringLiteral("n"), QStringLiteral("new"));
   QCOMPARE(snapshot(*list_), expected);
 }
 
 void ResultsListTest::resultsLandNewestFirst() {
-  QCOMPARE(snapshot(*list_), "[=]");
-  list_->insertRow("25", "5.23 ( 4.78011472275335 )");
-  list_->insertRow("25", "4 ( 6.25 )");
-  list_->insertRow("3", "0.5 ( 6 )");
-  QCOMPARE(snapshot(*list_), "[3=0.5 ( 6 )] 25=4 ( 6.25 ) 25=5.23 ( 4.78011472275335 )");
+  QCOMPARE(snapshot(*list_), QStringLiteral("[=]"));
+  list_->insertRow(QStringLiteral("25"), QStringLiteral("5.23 ( 4.78011472275335 )"));
+  list_->insertRow(QStringLiteral("25"), QStringLiteral("4 ( 6.25 )"));
+  list_->insertRow(QStringLiteral("3"), QStringLiteral("0.5 ( 6 )"));
+  QCOMPARE(snapshot(*list_),
+           QStringLiteral("[3=0.5 ( 6 )] 25=4 ( 6.25 ) 25=5.23 ( 4.78011472275335 )"));
 }
 
 void ResultsListTest::blankRowSurvivesFocusLossAndTakesTheResult() {
-  fill(*list_, {"a=1", "b=2"});
+  fill(*list_, {QStringLiteral("a=1"), QStringLiteral("b=2")});
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   list_->setFocus();
@@ -185,10 +187,10 @@ void ResultsListTest::blankRowSurvivesFocusLossAndTakesTheResult() {
   QTest::keyClick(list_, Qt::Key_Insert);
   QTest::keyClick(list_, Qt::Key_Tab);
   QVERIFY(input_->hasFocus());
-  QCOMPARE(snapshot(*list_), "[=] a=1 b=2");
+  QCOMPARE(snapshot(*list_), QStringLiteral("[=] a=1 b=2"));
 
-  list_->insertRow("n", "new");
-  QCOMPARE(snapshot(*list_), "[n=new] a=1 b=2");
+  list_->insertRow(QStringLiteral("n"), QStringLiteral("new"));
+  QCOMPARE(snapshot(*list_), QStringLiteral("[n=new] a=1 b=2"));
 }
 
 void ResultsListTest::keys_data() {
@@ -197,14 +199,15 @@ void ResultsListTest::keys_data() {
   QTest::addColumn<QTestEventList>("events");
   QTest::addColumn<QString>("expected");
 
-  const QStringList two{"a=1", "b=2"};
-  const QStringList three{"a=1", "b=2", "c=3"};
+  const QStringList two{QStringLiteral("a=1"), QStringLiteral("b=2")};
+  const QStringList three{QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3")};
   const auto ctrl = Qt::ControlModifier;
 
   QTest::newRow("Insert on a result row adds a blank row there")
       << two << 1 << clicks({Qt::Key_Insert}) << "a=1 [=] b=2";
   QTest::newRow("Insert on a row with an empty key does nothing")
-      << QStringList{"=1", "b=2"} << 0 << clicks({Qt::Key_Insert}) << "[=1] b=2";
+      << QStringList{QStringLiteral("=1"), QStringLiteral("b=2")} << 0 << clicks({Qt::Key_Insert})
+      << QStringLiteral("[=1] b=2");
   QTest::newRow("Insert on the empty list does nothing")
       << QStringList() << 0 << clicks({Qt::Key_Insert}) << "[=]";
   QTest::newRow("Insert on its own blank row does nothing")
@@ -216,7 +219,8 @@ void ResultsListTest::keys_data() {
   QTest::newRow("Down on the last row appends a blank row")
       << two << 1 << clicks({Qt::Key_Down}) << "a=1 b=2 [=]";
   QTest::newRow("Down on a last row with an empty key does nothing")
-      << QStringList{"a=1", "=2"} << 1 << clicks({Qt::Key_Down}) << "a=1 [=2]";
+      << QStringList{QStringLiteral("a=1"), QStringLiteral("=2")} << 1 << clicks({Qt::Key_Down})
+      << QStringLiteral("a=1 [=2]");
   QTest::newRow("Down on the appended blank row appends no more")
       << two << 1 << clicks({Qt::Key_Down, Qt::Key_Down}) << "a=1 b=2 [=]";
   QTest::newRow("Up on the first row stays") << two << 0 << clicks({Qt::Key_Up}) << "[a=1] b=2";
@@ -230,7 +234,8 @@ void ResultsListTest::keys_data() {
   QTest::newRow("Esc on a result row does nothing")
       << two << 0 << clicks({Qt::Key_Escape}) << "[a=1] b=2";
   QTest::newRow("Esc on a row with a value only does nothing")
-      << QStringList{"a=1", "=2"} << 1 << clicks({Qt::Key_Escape}) << "a=1 [=2]";
+      << QStringList{QStringLiteral("a=1"), QStringLiteral("=2")} << 1 << clicks({Qt::Key_Escape})
+      << QStringLiteral("a=1 [=2]");
   QTest::newRow("Esc on the lone blank row keeps it")
       << QStringList() << 0 << clicks({Qt::Key_Escape}) << "[=]";
 
@@ -239,7 +244,8 @@ void ResultsListTest::keys_data() {
   QTest::newRow("Ctrl+Delete on the last row moves up")
       << two << 1 << clicks({ctrl | Qt::Key_Delete}) << "[a=1]";
   QTest::newRow("Ctrl+Delete on the only row leaves one blank row")
-      << QStringList{"a=1"} << 0 << clicks({ctrl | Qt::Key_Delete}) << "[=]";
+      << QStringList{QStringLiteral("a=1")} << 0 << clicks({ctrl | Qt::Key_Delete})
+      << QStringLiteral("[=]");
   QTest::newRow("Delete alone does nothing") << two << 0 << clicks({Qt::Key_Delete}) << "[a=1] b=2";
 
   QTest::newRow("Ctrl+Down goes to the last row")
@@ -262,7 +268,7 @@ void ResultsListTest::keys_data() {
       << two << 1 << clicks({Qt::Key_Down, Qt::Key_Up}) << "a=1 [b=2]";
 
   QTestEventList typing;
-  typing.addKeyClicks("b2");
+  typing.addKeyClicks(QStringLiteral("b2"));
   QTest::newRow("typing neither edits nor searches") << two << 0 << typing << "[a=1] b=2";
 }
 
@@ -311,22 +317,22 @@ void ResultsListTest::scrollingFollowsTheCurrentRow() {
 }
 
 void ResultsListTest::clicksAndWheelMoveTheCurrentCell() {
-  fill(*list_, {"a=1", "b=2", "c=3"});
+  fill(*list_, {QStringLiteral("a=1"), QStringLiteral("b=2"), QStringLiteral("c=3")});
   QWidget* area = list_->viewport();
 
   QTest::mouseClick(area, Qt::LeftButton, {}, cell(*list_, 2, 0).center());
-  QCOMPARE(snapshot(*list_), "a=1 b=2 [c=3]");
+  QCOMPARE(snapshot(*list_), QStringLiteral("a=1 b=2 [c=3]"));
   QCOMPARE(list_->currentIndex().column(), 1);
   QVERIFY(list_->hasFocus());
 
   QTest::mouseClick(area, Qt::LeftButton, {}, area->rect().bottomLeft() - QPoint(-5, 5));
-  QCOMPARE(snapshot(*list_), "a=1 b=2 [c=3]");
+  QCOMPARE(snapshot(*list_), QStringLiteral("a=1 b=2 [c=3]"));
 
   // The blank row goes, and the clicked row is the one now current.
   list_->setCurrentRow(1);
   QTest::keyClick(list_, Qt::Key_Insert);
   QTest::mouseClick(area, Qt::LeftButton, {}, cell(*list_, 3, 1).center());
-  QCOMPARE(snapshot(*list_), "a=1 b=2 [c=3]");
+  QCOMPARE(snapshot(*list_), QStringLiteral("a=1 b=2 [c=3]"));
 
   const auto turn = [&](int delta) {
     const QPointF at = cell(*list_, 0, 1).center();
@@ -373,7 +379,7 @@ void ResultsListTest::geometry() {
   QCOMPARE(bar->maximum(), std::max(0, results - kRowsThatFit));
   QTRY_COMPARE(bar->isVisible(), scrolls);
   const int barWidth = scrolls ? bar->width() : 0;
-  QTRY_COMPARE(cell(*list_, 0, 1).width(), kClientWidth - keyWidth - 2 - barWidth);
+  QTRY_COMPARE(cell(*list_, 0, 1).width(), kInsideWidth - keyWidth - 2 - barWidth);
   QCOMPARE(cell(*list_, 0, 0).width(), keyWidth);
   QCOMPARE(cell(*list_, 0, 0).height(), kRowHeight);
   QCOMPARE(cell(*list_, 0, 0).top(), 0);
@@ -382,7 +388,7 @@ void ResultsListTest::geometry() {
 
 void ResultsListTest::valueColumnFollowsTheScrollBarBothWays() {
   const int keyWidth = 200;
-  const int valueWidth = kClientWidth - keyWidth - 2;
+  const int valueWidth = kInsideWidth - keyWidth - 2;
   dragDivider(*list_, keyWidth);
   QTRY_COMPARE(cell(*list_, 0, 1).width(), valueWidth);
 
@@ -412,7 +418,7 @@ void ResultsListTest::currentCellHighlightedWithoutFocus() {
   palette.setColor(QPalette::Active, QPalette::Highlight, highlight);
   palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(200, 200, 200));
   list_->setPalette(palette);
-  fill(*list_, {"a=1", "b=2"});
+  fill(*list_, {QStringLiteral("a=1"), QStringLiteral("b=2")});
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   input_->setFocus();
@@ -447,7 +453,7 @@ void ResultsListTest::cellsAreReadOnly_data() {
 
 void ResultsListTest::cellsAreReadOnly() {
   QFETCH(EditAttempt, attempt);
-  fill(*list_, {"a=1", "b=2"});
+  fill(*list_, {QStringLiteral("a=1"), QStringLiteral("b=2")});
   list_->setFocus();
   const QModelIndex value = list_->currentIndex();
 
@@ -459,7 +465,7 @@ void ResultsListTest::cellsAreReadOnly() {
       QTest::keyClick(list_, Qt::Key_F2);
       break;
     case EditAttempt::Typing:
-      QTest::keyClicks(list_, "9");
+      QTest::keyClicks(list_, QStringLiteral("9"));
       break;
     case EditAttempt::EditCall:
       QTest::ignoreMessage(QtWarningMsg, "edit: editing failed");
@@ -467,14 +473,14 @@ void ResultsListTest::cellsAreReadOnly() {
       break;
   }
   QVERIFY(list_->viewport()->findChildren<QWidget*>().isEmpty());
-  QCOMPARE(snapshot(*list_), "[a=1] b=2");
+  QCOMPARE(snapshot(*list_), QStringLiteral("[a=1] b=2"));
 }
 
 void ResultsListTest::cellsShowTheStoredLineToScreenReaders() {
   // The stored line "k=x=v" splits at its first "=".
-  list_->insertRow("k=x", "v");
-  QCOMPARE(list_->key(0), "k");
-  QCOMPARE(list_->value(0), "x=v");
+  list_->insertRow(QStringLiteral("k=x"), QStringLiteral("v"));
+  QCOMPARE(list_->key(0), QStringLiteral("k"));
+  QCOMPARE(list_->value(0), QStringLiteral("x=v"));
 
   QAccessibleInterface* view = QAccessible::queryAccessibleInterface(list_);
   QVERIFY(view != nullptr);
@@ -482,8 +488,8 @@ void ResultsListTest::cellsShowTheStoredLineToScreenReaders() {
   QVERIFY(table != nullptr);
   QCOMPARE(table->rowCount(), 1);
   QCOMPARE(table->columnCount(), 2);
-  QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), "k");
-  QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), "x=v");
+  QCOMPARE(table->cellAt(0, 0)->text(QAccessible::Name), QStringLiteral("k"));
+  QCOMPARE(table->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("x=v"));
   QCOMPARE(table->columnDescription(0), kKeyTitle);
   QCOMPARE(table->columnDescription(1), kValueTitle);
 }
@@ -491,28 +497,30 @@ void ResultsListTest::cellsShowTheStoredLineToScreenReaders() {
 // Each row's tooltip stays with its row as rows are inserted above it and
 // deleted, shows over either cell, and a blank row has none.
 void ResultsListTest::rowToolTipsMoveWithTheirRows() {
-  list_->insertRow("25", "5 ( 5 )", "60 WPM, 100% accurate");
-  list_->insertRow("3", "1 ( 3 )");
-  list_->insertRow("10", "2 ( 5 )", "60 WPM, 90% accurate");
-  QCOMPARE(list_->rowToolTip(0), QString("60 WPM, 90% accurate"));
+  list_->insertRow(QStringLiteral("25"), QStringLiteral("5 ( 5 )"),
+                   QStringLiteral("60 WPM, 100% accurate"));
+  list_->insertRow(QStringLiteral("3"), QStringLiteral("1 ( 3 )"));
+  list_->insertRow(QStringLiteral("10"), QStringLiteral("2 ( 5 )"),
+                   QStringLiteral("60 WPM, 90% accurate"));
+  QCOMPARE(list_->rowToolTip(0), QStringLiteral("60 WPM, 90% accurate"));
   QCOMPARE(list_->rowToolTip(1), QString());
-  QCOMPARE(list_->rowToolTip(2), QString("60 WPM, 100% accurate"));
+  QCOMPARE(list_->rowToolTip(2), QStringLiteral("60 WPM, 100% accurate"));
 
   list_->setFocus();
   QTRY_VERIFY(list_->hasFocus());
   QTest::keyClick(list_, Qt::Key_Delete, Qt::ControlModifier);
   QCOMPARE(list_->rowToolTip(0), QString());
-  QCOMPARE(list_->rowToolTip(1), QString("60 WPM, 100% accurate"));
-  list_->setRowToolTip(0, "36 WPM");
+  QCOMPARE(list_->rowToolTip(1), QStringLiteral("60 WPM, 100% accurate"));
+  list_->setRowToolTip(0, QStringLiteral("36 WPM"));
   QCOMPARE(list_->model()->data(list_->model()->index(0, 1), Qt::ToolTipRole).toString(),
-           QString("36 WPM"));
+           QStringLiteral("36 WPM"));
 
   // Shown as Qt shows a tooltip: on the help event over the row.
   for (const int column : {0, 1}) {
     const QPoint over = list_->visualRect(list_->model()->index(1, column)).center();
     QHelpEvent help(QEvent::ToolTip, over, list_->viewport()->mapToGlobal(over));
     QApplication::sendEvent(list_->viewport(), &help);
-    QTRY_COMPARE(QToolTip::text(), QString("60 WPM, 100% accurate"));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("60 WPM, 100% accurate"));
     QToolTip::hideText();
   }
   QTest::keyClick(list_, Qt::Key_Insert);

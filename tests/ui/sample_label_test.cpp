@@ -29,11 +29,11 @@ constexpr char kLongLine[] =
     "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.";
 
 QFont shippedFont() {
-  return ui::monospaceFont("Lucida Console", 19);
+  return ui::monospaceFont(QStringLiteral("Lucida Console"), 19);
 }
 
 QFont proportionalFont() {
-  return ui::sansSerifFont("DejaVu Sans", 19);
+  return ui::sansSerifFont(QStringLiteral("DejaVu Sans"), 19);
 }
 
 std::unique_ptr<ui::SampleLabel> windowLabel(const QFont& font = shippedFont()) {
@@ -133,6 +133,32 @@ QString typedText(const QString& sample, Typed typed) {
   return {};
 }
 
+// The leftmost and rightmost columns that hold dark pixels.
+std::pair<int, int> inkColumns(const QImage& image) {
+  int left = image.width();
+  int right = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 96) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return {left, right};
+}
+
+// The label's drawn text inside its frame; above the baseline only, when
+// glyphsOnly, so that no underline shows.
+QImage labelInk(const std::string& sample, bool glyphsOnly = false) {
+  ui::SampleLabel label;
+  label.resize(300, 40);
+  label.setText(sample);
+  QRect text = label.contentsRect().adjusted(1, 1, -1, -1);
+  if (glyphsOnly) text.setHeight(QFontMetrics(label.font()).ascent());
+  return label.grab().toImage().copy(text);
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Typed)
@@ -159,6 +185,9 @@ class SampleLabelTest : public QObject {
   void tabIsTheInputBoxsGap();
   void typedPartIsNoSelection_data();
   void typedPartIsNoSelection();
+  void cutsTextAtNul();
+  void drawsEveryAmpersand();
+  void showsTheStartOfAHugeText();
 };
 
 void SampleLabelTest::showsWhereTheUserIs_data() {
@@ -244,14 +273,14 @@ void SampleLabelTest::showsWhereTheUserIs() {
     if (shown[i] == u'\t') {
       QVERIFY(cell.width() >= 2 * advance(*label));  // a gap, not a space
     } else if (shown[i] != u' ') {
-      QVERIFY2(hasInk(image, cell), qPrintable(QString("nothing drawn at %1").arg(i)));
+      QVERIFY2(hasInk(image, cell), qPrintable(QStringLiteral("nothing drawn at %1").arg(i)));
     }
   }
 }
 
 void SampleLabelTest::fittingSampleLooksAsBefore_data() {
   QTest::addColumn<QByteArray>("sample");
-  QTest::newRow("the design caption") << QByteArray("Sample text");
+  QTest::newRow("the placeholder text") << QByteArray("Sample text");
   QTest::newRow("exactly fitting") << QByteArray::fromStdString(exactlyFitting());
   QTest::newRow("Cyrillic") << QByteArray("Съешь же ещё этих мягких булок");
   QTest::newRow("empty") << QByteArray();
@@ -343,20 +372,20 @@ bool marksAre(ui::SampleLabel& label, qsizetype next, bool wrong, QString* failu
     const QRect cell = label.characterRect(i);
     const Mark expected = i < next ? Mark::matched : i == next && wrong ? Mark::wrong : Mark::plain;
     if (cell.isEmpty() || markOf(image, cell, label.palette()) != expected) {
-      *failure =
-          QString("character %1 of %2 (%3) in view %4-%5, next %6, cell %7,%8 %9x%10, mark %11")
-              .arg(i)
-              .arg(label.shownText().size())
-              .arg(label.shownText().mid(i, after - i))
-              .arg(first)
-              .arg(end)
-              .arg(next)
-              .arg(cell.x())
-              .arg(cell.y())
-              .arg(cell.width())
-              .arg(cell.height())
-              .arg(int(markOf(image, cell, label.palette())));
-      image.save("/tmp/lbl/fail.png");
+      *failure = QStringLiteral(
+                     "character %1 of %2 (%3) in view %4-%5, next %6, cell %7,%8 %9x%10, mark %11")
+                     .arg(i)
+                     .arg(label.shownText().size())
+                     .arg(label.shownText().mid(i, after - i))
+                     .arg(first)
+                     .arg(end)
+                     .arg(next)
+                     .arg(cell.x())
+                     .arg(cell.y())
+                     .arg(cell.width())
+                     .arg(cell.height())
+                     .arg(int(markOf(image, cell, label.palette())));
+      image.save(QStringLiteral("/tmp/lbl/fail.png"));
       return false;
     }
     i = after;
@@ -388,8 +417,11 @@ void SampleLabelTest::startIsInViewAtEveryLength() {
       for (qsizetype typed = 0; typed <= length; ++typed) {
         label->setTyped(ui::toLocalBytes(sample.left(typed)));
         const auto [first, end] = label->visibleRange();
-        const QString where =
-            QString("length %1, typed %2, view %3-%4").arg(length).arg(typed).arg(first).arg(end);
+        const QString where = QStringLiteral("length %1, typed %2, view %3-%4")
+                                  .arg(length)
+                                  .arg(typed)
+                                  .arg(first)
+                                  .arg(end);
         QVERIFY2(first <= typed, qPrintable(where));
         QVERIFY2(typed < end || end == length, qPrintable(where));
         if (typed < length) QVERIFY2(!label->characterRect(typed).isEmpty(), qPrintable(where));
@@ -474,9 +506,9 @@ void SampleLabelTest::viewKeepsCharactersWhole() {
     label->setTyped(ui::toLocalBytes(sample.left(typed)));
     const auto [first, end] = label->visibleRange();
     finder.setPosition(first);
-    QVERIFY2(finder.isAtBoundary(), qPrintable(QString("starts at %1").arg(first)));
+    QVERIFY2(finder.isAtBoundary(), qPrintable(QStringLiteral("starts at %1").arg(first)));
     finder.setPosition(end);
-    QVERIFY2(finder.isAtBoundary(), qPrintable(QString("ends at %1").arg(end)));
+    QVERIFY2(finder.isAtBoundary(), qPrintable(QStringLiteral("ends at %1").arg(end)));
     QVERIFY(first <= label->nextIndex());
   }
 }
@@ -494,7 +526,7 @@ void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
     // A cell of its own, and in it the only ink is the mark.
     const QRect cell = label->characterRect(i);
     QVERIFY2(cell.width() >= advance(*label) / 2, qPrintable(QString::number(i)));
-    QVERIFY2(hasInk(image, cell), qPrintable(QString("no mark at %1").arg(i)));
+    QVERIFY2(hasInk(image, cell), qPrintable(QStringLiteral("no mark at %1").arg(i)));
   }
 
   const QColor text = label->palette().color(QPalette::WindowText);
@@ -502,7 +534,7 @@ void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
     label->setTyped(ui::toLocalBytes(sample.left(typed)));
     const QImage marked = label->grab().toImage();
     const QRect next = label->characterRect(typed);
-    QVERIFY2(!next.isEmpty(), qPrintable(QString("%1: %2-%3")
+    QVERIFY2(!next.isEmpty(), qPrintable(QStringLiteral("%1: %2-%3")
                                              .arg(typed)
                                              .arg(label->visibleRange().first)
                                              .arg(label->visibleRange().second)));
@@ -546,7 +578,7 @@ void SampleLabelTest::tabIsTheInputBoxsGap() {
       const QRect cell = label->characterRect(i);
       // Each edge of the cell is rounded outwards to whole pixels.
       QVERIFY2(std::abs(cell.width() - gap) <= 2.0,
-               qPrintable(QString("tab %1 (view %4-%5): %2 in the label, %3 in the input")
+               qPrintable(QStringLiteral("tab %1 (view %4-%5): %2 in the label, %3 in the input")
                               .arg(i)
                               .arg(cell.width())
                               .arg(gap)
@@ -589,6 +621,40 @@ void SampleLabelTest::typedPartIsNoSelection() {
     }
   }
   QVERIFY(textColoured);
+}
+
+void SampleLabelTest::cutsTextAtNul() {
+  ui::SampleLabel label;
+  label.setText(std::string("ab\0cd", 5));
+  QCOMPARE(label.text(), std::string("ab"));
+  label.setText("x&&y&z");
+  QCOMPARE(label.text(), std::string("x&&y&z"));  // every "&" kept
+}
+
+void SampleLabelTest::drawsEveryAmpersand() {
+  // Regression: the label drew "&" as a mnemonic, hiding it and underlining
+  // the next character, so "&Sample" looked like "Sample" and "&&" like "&".
+  // Each "&" now takes a character's room, and nothing is underlined.
+  const auto width = [](const std::pair<int, int>& ink) { return ink.second - ink.first; };
+  const auto plain = inkColumns(labelInk("Sample", true));
+  const auto one = inkColumns(labelInk("&Sample", true));
+  const auto two = inkColumns(labelInk("&&Sample", true));
+  QVERIFY(width(plain) > 0);
+  QVERIFY(width(one) > width(plain));
+  QVERIFY(width(two) > width(one));
+  const QImage whole = labelInk("&x");
+  const int baseline = QFontMetrics(QFont()).ascent();
+  const QImage below = whole.copy(0, baseline + 1, whole.width(), whole.height() - baseline - 1);
+  QCOMPARE(inkColumns(below).second, -1);  // no underline under the x
+}
+
+void SampleLabelTest::showsTheStartOfAHugeText() {
+  // Only the wrapped lines at the top are in sight, and those come from the
+  // start of the text, however long the rest.
+  std::string words;
+  for (int i = 0; words.size() < 2'000'000; ++i) words += (i % 3 == 0 ? "kappa " : "beta ");
+  const std::string start = words.substr(0, 2000);
+  QCOMPARE(labelInk(words), labelInk(start));
 }
 
 QTEST_MAIN(SampleLabelTest)

@@ -93,7 +93,7 @@ void TypedChangesTest::cleanup() {
 void TypedChangesTest::textPutBackIsNoResult_data() {
   QTest::addColumn<Steps>("putBack");
   const auto emptied = [](ui::TypingInput* input) {
-    QTest::keyClicks(input, kWrongLine);
+    QTest::keyClicks(input, QString::fromUtf8(kWrongLine));
     QTest::keyClick(input, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(input, Qt::Key_Delete);
   };
@@ -107,19 +107,19 @@ void TypedChangesTest::textPutBackIsNoResult_data() {
   });
   // Undoing the typing empties the input; redo brings the line back.
   QTest::newRow("Ctrl+Shift+Z after Ctrl+Z") << Steps([](ui::TypingInput* input) {
-    QTest::keyClicks(input, kWrongLine);
+    QTest::keyClicks(input, QString::fromUtf8(kWrongLine));
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(input->text().isEmpty());
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   });
   QTest::newRow("Ctrl+Y after Ctrl+Z") << Steps([](ui::TypingInput* input) {
-    QTest::keyClicks(input, kWrongLine);
+    QTest::keyClicks(input, QString::fromUtf8(kWrongLine));
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(input->text().isEmpty());
     QTest::keyClick(input, Qt::Key_Y, Qt::ControlModifier);
   });
   QTest::newRow("menu Redo after Ctrl+Z") << Steps([](ui::TypingInput* input) {
-    QTest::keyClicks(input, kWrongLine);
+    QTest::keyClicks(input, QString::fromUtf8(kWrongLine));
     QTest::keyClick(input, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(input->text().isEmpty());
     chooseFromMenu(input, QStringLiteral("Redo"));
@@ -131,7 +131,7 @@ void TypedChangesTest::textPutBackIsNoResult() {
   ModalAnswerer boxes;
   ui::TypingInput* input = controls_->input;
   putBack(input);
-  QCOMPARE(input->text(), QString(kWrongLine));  // the history did bring it back
+  QCOMPARE(input->text(), QString::fromUtf8(kWrongLine));  // the history did bring it back
   clock_.advance(70ms);
   QTest::keyClick(input, Qt::Key_End);
   QTest::keyClick(input, Qt::Key_Backspace);
@@ -139,7 +139,7 @@ void TypedChangesTest::textPutBackIsNoResult() {
   // Halted and told: no row, the text left in place.
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
-  QCOMPARE(input->text(), QString(kSample));
+  QCOMPARE(input->text(), QString::fromUtf8(kSample));
   QCOMPARE(boxes.shown.size(), 1);
   QCOMPARE(boxes.shown.value(0).text,
            QStringLiteral("Text that was not typed came into the input, so this trial is no "
@@ -147,7 +147,7 @@ void TypedChangesTest::textPutBackIsNoResult() {
   // The best is untouched, so the log gets no record of the line either.
   boxes.shown.clear();
   QVERIFY(window_->close());
-  QCOMPARE(boxes.shown.value(0).text, QString("11 characters in 0 seconds(0 cps)"));
+  QCOMPARE(boxes.shown.value(0).text, QStringLiteral("11 characters in 0 seconds(0 cps)"));
 }
 
 // A wrong last character taken out some way, then the right one typed: the
@@ -186,13 +186,13 @@ void TypedChangesTest::removalsKeepTheTrial() {
   QFETCH(Steps, removeLast);
   ModalAnswerer boxes;
   ui::TypingInput* input = controls_->input;
-  QTest::keyClicks(input, kWrongLine);
+  QTest::keyClicks(input, QString::fromUtf8(kWrongLine));
   removeLast(input);
-  QCOMPARE(input->text(), QString(kSample).chopped(1));
+  QCOMPARE(input->text(), QString::fromUtf8(kSample).chopped(1));
   clock_.advance(110ms);
   QTest::keyClick(input, Qt::Key_D);
-  QCOMPARE(controls_->results->key(0), QString("11"));
-  QCOMPARE(controls_->results->value(0), QString("0.11 ( 100 )"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("11"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("0.11 ( 100 )"));
   QVERIFY(input->text().isEmpty());
   QVERIFY(boxes.shown.isEmpty());
 }

@@ -14,14 +14,14 @@
 struct WindowControls {
   explicit WindowControls(const WriteWindow& found)
       : window(&found),
-        sample(found.findChild<ui::SampleLabel*>("sample")),
-        input(found.findChild<ui::TypingInput*>("input")),
-        results(found.findChild<ui::ResultsList*>("results")),
-        clock(found.findChild<ui::ServerClock*>("serverClock")),
-        menuBar(found.findChild<QMenuBar*>("menuBar")),
-        client(found.findChild<QWidget*>("client")) {}
+        sample(found.findChild<ui::SampleLabel*>(QStringLiteral("sample"))),
+        input(found.findChild<ui::TypingInput*>(QStringLiteral("input"))),
+        results(found.findChild<ui::ResultsList*>(QStringLiteral("results"))),
+        clock(found.findChild<ui::ServerClock*>(QStringLiteral("serverClock"))),
+        menuBar(found.findChild<QMenuBar*>(QStringLiteral("menuBar"))),
+        content(found.findChild<QWidget*>(QStringLiteral("content"))) {}
 
-  bool complete() const { return sample && input && results && clock && menuBar && client; }
+  bool complete() const { return sample && input && results && clock && menuBar && content; }
 
   const WriteWindow* window;
   ui::SampleLabel* sample;
@@ -30,5 +30,5 @@ struct WindowControls {
   ui::ServerClock* clock;
   QMenuBar* menuBar;
   // The area under the menu bar, where the controls have their places.
-  QWidget* client;
+  QWidget* content;
 };

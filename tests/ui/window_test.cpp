@@ -62,12 +62,12 @@ bool isMonospaced(const QFont& font) {
 const std::vector<Setting>& settings() {
   static const std::vector<Setting> table = {
       {"title", [](const WindowControls& w) { return QVariant(w.window->windowTitle()); },
-       QString("Write")},
-      {"client size", [](const WindowControls& w) { return QVariant(w.client->size()); },
-       QSize(584, 418)},
-      {"client right under the menu bar",
+       QStringLiteral("Write")},
+      {"size under the menu bar",
+       [](const WindowControls& w) { return QVariant(w.content->size()); }, QSize(584, 418)},
+      {"content right under the menu bar",
        [](const WindowControls& w) {
-         return QVariant(w.client->geometry().topLeft() ==
+         return QVariant(w.content->geometry().topLeft() ==
                          w.menuBar->geometry().bottomLeft() + QPoint(0, 1));
        },
        true},
@@ -91,11 +91,11 @@ const std::vector<Setting>& settings() {
          return QVariant(w.window->maximumSize() - QSize(0, w.menuBar->height()));
        },
        QSize(584, 418)},
-      {"controls in the client area",
+      {"controls under the menu bar",
        [](const WindowControls& w) {
-         return QVariant(w.sample->parentWidget() == w.client &&
-                         w.input->parentWidget() == w.client &&
-                         w.results->parentWidget() == w.client);
+         return QVariant(w.sample->parentWidget() == w.content &&
+                         w.input->parentWidget() == w.content &&
+                         w.results->parentWidget() == w.content);
        },
        true},
       {"position", [](const WindowControls& w) { return QVariant(w.window->pos()); },
@@ -125,7 +125,7 @@ const std::vector<Setting>& settings() {
        QRect(16, 8, 553, 25)},
       {"label text",
        [](const WindowControls& w) { return QVariant(QString::fromStdString(w.sample->text())); },
-       QString("Sample text")},
+       QStringLiteral("Sample text")},
       {"label sunken", [](const WindowControls& w) { return QVariant(w.sample->frameStyle()); },
        QFrame::Panel | QFrame::Sunken},
       {"label not a tab stop",
@@ -158,11 +158,11 @@ const std::vector<Setting>& settings() {
        QRect(16, 216, 553, 193)},
 
       {"label name", [](const WindowControls& w) { return QVariant(w.sample->accessibleName()); },
-       QString("Sample text")},
+       QStringLiteral("Sample text")},
       {"input name", [](const WindowControls& w) { return QVariant(w.input->accessibleName()); },
-       QString("Typing input")},
+       QStringLiteral("Typing input")},
       {"list name", [](const WindowControls& w) { return QVariant(w.results->accessibleName()); },
-       QString("Results")},
+       QStringLiteral("Results")},
   };
   return table;
 }
@@ -282,7 +282,7 @@ void WindowTest::pressStamped(char letter, std::optional<std::chrono::millisecon
   }
   const auto key = Qt::Key(Qt::Key_A + (letter - 'a'));
   for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar(letter)));
+    QKeyEvent event(type, key, Qt::NoModifier, QString(QChar::fromLatin1(letter)));
     event.setTimestamp(stamp);
     QApplication::sendEvent(controls_->input, &event);
   }
@@ -304,20 +304,20 @@ void WindowTest::settings() {
 void WindowTest::focusAtStartAndTabOrder() {
   ui::TypingInput* input = controls_->input;
   QCOMPARE(QApplication::focusWidget(), input);
-  QTest::keyClicks(input, "typed");
+  QTest::keyClicks(input, QStringLiteral("typed"));
   QTest::keyClick(input, Qt::Key_Tab);
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus == controls_->results || controls_->results->isAncestorOf(focus));
   QTest::keyClick(focus, Qt::Key_Backtab);
   QCOMPARE(QApplication::focusWidget(), input);
-  QCOMPARE(input->selectedText(), QString("typed"));  // came back by keyboard
+  QCOMPARE(input->selectedText(), QStringLiteral("typed"));  // came back by keyboard
 }
 
 void WindowTest::trialIsTimedByTicks() {
   controls_->sample->setText(kSample25);
-  typeTrial(kSample25, 5230ms);  // 523 ticks
-  QCOMPARE(key(0), QString("25"));
-  QCOMPARE(value(0), QString("5.23 ( 4.78011472275335 )"));
+  typeTrial(QString::fromUtf8(kSample25), 5230ms);  // 523 ticks
+  QCOMPARE(key(0), QStringLiteral("25"));
+  QCOMPARE(value(0), QStringLiteral("5.23 ( 4.78011472275335 )"));
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->input->text().isEmpty());
 }
@@ -382,36 +382,37 @@ void WindowTest::programStoppedAfterTheLastKey() {
   pressStamped('b', 0ms);
   clock_.advance(627ms + stopped);  // c pressed 627 ms after b, then the stop
   pressStamped('c', stopped);
-  QCOMPARE(value(0), QString("1.23 ( 2.4390243902439 )"));
+  QCOMPARE(value(0), QStringLiteral("1.23 ( 2.4390243902439 )"));
   QTRY_VERIFY(controls_->input->text().isEmpty());
 }
 
 void WindowTest::newestResultOnTopAndBestAtClose() {
   controls_->sample->setText("ab");
-  typeTrial("ab", 100ms);
-  typeTrial("ab", 50ms);
-  typeTrial("ab", 400ms);
+  typeTrial(QStringLiteral("ab"), 100ms);
+  typeTrial(QStringLiteral("ab"), 50ms);
+  typeTrial(QStringLiteral("ab"), 400ms);
   QCOMPARE(controls_->results->rowCount(), 3);
   const QStringList values = {value(0), value(1), value(2)};
-  QCOMPARE(values, QStringList({"0.4 ( 5 )", "0.05 ( 40 )", "0.1 ( 20 )"}));
-  QCOMPARE(key(2), QString("2"));
+  QCOMPARE(values, QStringList({QStringLiteral("0.4 ( 5 )"), QStringLiteral("0.05 ( 40 )"),
+                                QStringLiteral("0.1 ( 20 )")}));
+  QCOMPARE(key(2), QStringLiteral("2"));
 
   ModalAnswerer answerer;
   QVERIFY(window_->close());
   QCOMPARE(answerer.shown.size(), 1);
-  QCOMPARE(answerer.shown[0].text, QString("2 characters in 0.05 seconds(40 cps)"));
+  QCOMPARE(answerer.shown[0].text, QStringLiteral("2 characters in 0.05 seconds(40 cps)"));
 }
 
 // The best keeps the length of its own sample when another one is shown by
 // the time of the close.
 void WindowTest::closeCountsTheBestTrialsCharacters() {
   controls_->sample->setText("ab");
-  typeTrial("ab", 50ms);
+  typeTrial(QStringLiteral("ab"), 50ms);
   controls_->sample->setText(kSample25);
-  typeTrial(kSample25, 5230ms);  // slower: not the best
+  typeTrial(QString::fromUtf8(kSample25), 5230ms);  // slower: not the best
   ModalAnswerer answerer;
   QVERIFY(window_->close());
-  QCOMPARE(answerer.shown.value(0).text, QString("2 characters in 0.05 seconds(40 cps)"));
+  QCOMPARE(answerer.shown.value(0).text, QStringLiteral("2 characters in 0.05 seconds(40 cps)"));
 }
 
 void WindowTest::completionBeforeTheFirstTick() {
@@ -421,24 +422,24 @@ void WindowTest::completionBeforeTheFirstTick() {
   QCOMPARE(boxes.shown.size(), 1);
   const ModalAnswerer::Shown& box = boxes.shown.front();
   QCOMPARE(box.kind, ModalAnswerer::Kind::error);
-  QCOMPARE(box.text, QString("Floating point division by zero."));
+  QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
   // Halted: no row, the input keeps its text, the timer is off.
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
-  QCOMPARE(controls_->input->text(), QString("x"));
+  QCOMPARE(controls_->input->text(), QStringLiteral("x"));
   QVERIFY(window_->isVisible());  // the program goes on
 }
 
 void WindowTest::abandonedTrialLeavesNoRow() {
   controls_->sample->setText("abc");
-  QTest::keyClicks(controls_->input, "ab");
+  QTest::keyClicks(controls_->input, QStringLiteral("ab"));
   clock_.advance(200ms);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
-  typeTrial("abc", 30ms);  // a fresh count
-  QCOMPARE(value(0), QString("0.03 ( 100 )"));
+  typeTrial(QStringLiteral("abc"), 30ms);  // a fresh count
+  QCOMPARE(value(0), QStringLiteral("0.03 ( 100 )"));
   QCOMPARE(controls_->results->rowCount(), 1);
 }
 
@@ -460,7 +461,7 @@ void WindowTest::noTimerFiresIdleOrDuringATrial() {
   clock_.advance(300ms);
   QTest::keyClick(controls_->input, Qt::Key_B);
   QApplication::setCursorFlashTime(flashTime);
-  QCOMPARE(value(0), QString("0.3 ( 6.66666666666667 )"));
+  QCOMPARE(value(0), QStringLiteral("0.3 ( 6.66666666666667 )"));
   QCOMPARE(idle, QStringList());
   QCOMPARE(trial, QStringList());
 }
@@ -468,8 +469,8 @@ void WindowTest::noTimerFiresIdleOrDuringATrial() {
 void WindowTest::labelFollowsTheTyping() {
   // The label is told of every change of the input, the clearing after a
   // completed trial included.
-  const QString line =
-      "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.";
+  const QString line = QStringLiteral(
+      "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.");
   ui::SampleLabel* label = controls_->sample;
   label->setText(line.toStdString());
   QTest::keyClicks(controls_->input, line.left(60));
@@ -483,7 +484,7 @@ void WindowTest::labelFollowsTheTyping() {
   QVERIFY(!label->wrongAtNext());
   clock_.advance(1s);
   QTest::keyClicks(controls_->input, line.mid(60));
-  QCOMPARE(controls_->results->key(0), QString("82"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("82"));
   QVERIFY(controls_->input->text().isEmpty());
   QCOMPARE(label->nextIndex(), 0);
   QCOMPARE(label->visibleRange().first, 0);
@@ -514,7 +515,7 @@ void WindowTest::pasteAndDropAreRefused_data() {
   });
   QTest::newRow("drop") << Attempt([](ui::TypingInput* input) {
     QMimeData data;
-    data.setText(kSample25);
+    data.setText(QString::fromUtf8(kSample25));
     const QPointF at(5, 5);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(input, &enter);
@@ -530,13 +531,13 @@ void WindowTest::pasteAndDropAreRefused() {
   QFETCH(Attempt, attempt);
   ModalAnswerer boxes;
   controls_->sample->setText(kSample25);
-  QGuiApplication::clipboard()->setText(kSample25);
-  QGuiApplication::clipboard()->setText(kSample25, QClipboard::Selection);
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(kSample25));
+  QGuiApplication::clipboard()->setText(QString::fromUtf8(kSample25), QClipboard::Selection);
   attempt(controls_->input);
   QVERIFY(controls_->input->text().isEmpty());
   QVERIFY(boxes.shown.isEmpty());
-  typeTrial(kSample25, 5230ms);
-  QCOMPARE(value(0), QString("5.23 ( 4.78011472275335 )"));
+  typeTrial(QString::fromUtf8(kSample25), 5230ms);
+  QCOMPARE(value(0), QStringLiteral("5.23 ( 4.78011472275335 )"));
 }
 
 // Text set by another way in (an accessibility tool, say), then finished by
@@ -545,12 +546,12 @@ void WindowTest::pasteAndDropAreRefused() {
 void WindowTest::untypedTextIsNoResult() {
   ModalAnswerer boxes;
   controls_->sample->setText(kSample25);
-  typeTrial(kSample25, 5230ms);
-  controls_->input->setText(kSample25);
+  typeTrial(QString::fromUtf8(kSample25), 5230ms);
+  controls_->input->setText(QString::fromUtf8(kSample25));
   QTest::keyClick(controls_->input, Qt::Key_X);
   clock_.advance(100ms);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
-  const QString untyped(
+  const QString untyped = QStringLiteral(
       "Text that was not typed came into the input, so this trial is no result; empty the "
       "input to start again.");
   QCOMPARE(boxes.shown.size(), 2);  // the text put in was the sample already
@@ -560,7 +561,7 @@ void WindowTest::untypedTextIsNoResult() {
     QCOMPARE(box.icon, QMessageBox::Critical);
   }
   QCOMPARE(controls_->results->rowCount(), 1);
-  QCOMPARE(controls_->input->text(), QString(kSample25));
+  QCOMPARE(controls_->input->text(), QString::fromUtf8(kSample25));
   // Halted: the next keys run a trial again, not yet a clean one.
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   QTest::keyClick(controls_->input, Qt::Key_S);
@@ -569,23 +570,23 @@ void WindowTest::untypedTextIsNoResult() {
   // Emptied, it starts clean.
   controls_->input->selectAll();
   QTest::keyClick(controls_->input, Qt::Key_Delete);
-  typeTrial(kSample25, 6000ms);
-  QCOMPARE(value(0), QString("6 ( 4.16666666666667 )"));
+  typeTrial(QString::fromUtf8(kSample25), 6000ms);
+  QCOMPARE(value(0), QStringLiteral("6 ( 4.16666666666667 )"));
   QCOMPARE(boxes.shown.size(), 3);
   QVERIFY(window_->close());
   QCOMPARE(boxes.shown.value(3).text,
-           QString("25 characters in 5.23 seconds(4.78011472275335 cps)"));
+           QStringLiteral("25 characters in 5.23 seconds(4.78011472275335 cps)"));
 }
 
 // Compose keys and input methods hand over their text in one commit.
 void WindowTest::inputMethodCommitsAreTyping() {
   controls_->sample->setText("abé");
-  QTest::keyClicks(controls_->input, "ab");
+  QTest::keyClicks(controls_->input, QStringLiteral("ab"));
   clock_.advance(300ms);
   QInputMethodEvent commit;
-  commit.setCommitString("é");
+  commit.setCommitString(QStringLiteral("é"));
   QApplication::sendEvent(controls_->input, &commit);
-  QCOMPARE(value(0), QString("0.3 ( 10 )"));
+  QCOMPARE(value(0), QStringLiteral("0.3 ( 10 )"));
 }
 
 // A dead key and the letter after it, as the X server reports them to the
@@ -604,22 +605,22 @@ void WindowTest::inputMethodCommitIsTimedByItsKey() {
     QVERIFY(!controls_->clock->nativeEventFilter("xcb_generic_event_t", &press, nullptr));
   };
   controls_->sample->setText("abé");
-  QTest::keyClicks(controls_->input, "ab");
+  QTest::keyClicks(controls_->input, QStringLiteral("ab"));
   clock_.advance(200ms);
   keyPress(serverTime(0ms));  // the dead key
   clock_.advance(100ms);
   keyPress(serverTime(0ms));  // e: 0.3 s after the first key
   clock_.advance(2s);         // the input method, or the program, held up
   QInputMethodEvent commit;
-  commit.setCommitString("é");
+  commit.setCommitString(QStringLiteral("é"));
   QApplication::sendEvent(controls_->input, &commit);
-  QCOMPARE(value(0), QString("0.3 ( 10 )"));
+  QCOMPARE(value(0), QStringLiteral("0.3 ( 10 )"));
 }
 
 // The cleared sample is not in the undo history for Ctrl+Z to bring back.
 void WindowTest::undoAfterACompletionBringsNothingBack() {
   controls_->sample->setText(kSample25);
-  typeTrial(kSample25, 5230ms);
+  typeTrial(QString::fromUtf8(kSample25), 5230ms);
   QTest::keyClick(controls_->input, Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(controls_->input->text().isEmpty());
 }

@@ -1,0 +1,46 @@
+// The window at its place when that is on the screen, else moved into sight.
+
+#include <QTest>
+
+#include "ui/window_placement.h"
+
+class WindowPlacementTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void windowStaysOnTheScreen_data();
+  void windowStaysOnTheScreen();
+};
+
+void WindowPlacementTest::windowStaysOnTheScreen_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QPoint>("placed");
+  const QRect ownPlace(168, 205, 584, 418);
+  QTest::newRow("fits: at its own place")
+      << QRect(0, 0, 1280, 1024) << ownPlace << QPoint(168, 205);
+  QTest::newRow("fits exactly at the bottom right")
+      << QRect(0, 0, 752, 623) << ownPlace << QPoint(168, 205);
+  QTest::newRow("one pixel short each way")
+      << QRect(0, 0, 751, 622) << ownPlace << QPoint(167, 204);
+  // 1280 x 1024 at a scale factor of 2, less a 24-pixel panel at the bottom.
+  QTest::newRow("scaled screen") << QRect(0, 0, 640, 500) << ownPlace << QPoint(56, 82);
+  QTest::newRow("panel on the left pushes right")
+      << QRect(200, 0, 1080, 1024) << ownPlace << QPoint(200, 205);
+  QTest::newRow("panel at the top pushes down")
+      << QRect(0, 240, 1280, 784) << ownPlace << QPoint(168, 240);
+  QTest::newRow("too small: the top left stays in sight")
+      << QRect(0, 0, 500, 300) << ownPlace << QPoint(0, 0);
+  QTest::newRow("a second screen to the right")
+      << QRect(1280, 0, 640, 480) << QRect(168, 205, 584, 418) << QPoint(1280, 62);
+}
+
+void WindowPlacementTest::windowStaysOnTheScreen() {
+  QFETCH(QRect, available);
+  QFETCH(QRect, frame);
+  QFETCH(QPoint, placed);
+  QCOMPARE(ui::placedOnScreen(available, frame), placed);
+}
+
+QTEST_MAIN(WindowPlacementTest)
+#include "window_placement_test.moc"
