@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -403,17 +404,28 @@ void MenuTest::noHistoryForTheRunOnly() {
   QVERIFY(window_->keepsHistory());
 }
 
+// Non-modal, and one of it: asked again, the open one comes forward.
 void MenuTest::historyItem() {
-  // Nothing connected yet: says so.
-  press(Qt::CTRL | Qt::Key_H);
-  QTRY_COMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].text, QString("Nothing is recorded yet."));
-  backToWindow();
-
+  const auto historyWindows = [] {
+    QWidgetList found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && top->windowTitle() == QStringLiteral("History")) found << top;
+    }
+    return found;
+  };
   QSignalSpy requested(window_.get(), &WriteWindow::historyRequested);
   press(Qt::CTRL | Qt::Key_H);
   QCOMPARE(requested.size(), 1);
-  QCOMPARE(answerer_->shown.size(), 1);
+  QTRY_COMPARE(historyWindows().size(), 1);
+  QPointer<QWidget> shown = historyWindows().constFirst();
+  QVERIFY(!shown->isModal());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  backToWindow();
+  press(Qt::CTRL | Qt::Key_H);
+  QCOMPARE(historyWindows(), QWidgetList{shown});
+  QVERIFY(answerer_->shown.isEmpty());
+  shown->close();
+  QTRY_VERIFY(shown.isNull());  // deleted when closed
 }
 
 void MenuTest::keysAndAboutBoxes() {
