@@ -150,9 +150,10 @@ QString uiText(const char* utf8) {
   return QString::fromUtf8(utf8);
 }
 
-// A result row's tooltip: "57.4 WPM, 96% accuracy". The accuracy is rounded
-// down, so that 100% is only ever a trial without a miss.
-constexpr char kRowToolTip[] = "%1 WPM, %2% accuracy";
+// A result row's tooltip: "57.4 WPM, 96 % accuracy", as the window History
+// writes a percentage. The accuracy is rounded
+// down, so that 100 % is only ever a trial without a miss.
+constexpr char kRowToolTip[] = "%1 WPM, %2 % accuracy";
 
 QString rowToolTip(double cps, double accuracy, char decimalSeparator) {
   QString wpm = QString::number(history::wordsPerMinute(cps), 'f', 1);

@@ -2,8 +2,10 @@
 # The menus of the built program on an X server of its own, as a user meets
 # them: --line past the end is refused before any window; --line 2 starts on
 # the second line, a trial there adds a row, Ctrl+Page Down passes the empty
-# line to the next lesson, a trial there adds another row, and Ctrl+Q closes
-# through the closing message and the log line.
+# line to the next lesson, a trial there adds another row, both go into the
+# history, Ctrl+H shows the window History with its chart (a screenshot of it
+# in the scratch folder, copied to $TYPETRIAL_E2E_SHOTS when set), and Ctrl+Q
+# closes through the closing message and the log line.
 #   menu_e2e.sh <typetrial>
 set -euo pipefail
 source "$(dirname "$0")/test_steps.sh"
@@ -20,7 +22,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir "$tmp/work" "$tmp/home"
+mkdir "$tmp/work" "$tmp/home" "$tmp/data"
 printf 'first lesson\r\nab\r\n\r\ncd ef\r\n' >"$tmp/work/lessons.txt"
 : >"$tmp/home/best.txt"
 
@@ -33,7 +35,8 @@ for line in 5 0; do
 done
 
 start_xvfb "$tmp"
-(cd "$tmp/work" && HOME="$tmp/home" exec "$program" --line 2 lessons.txt) >"$tmp/program.log" 2>&1 &
+(cd "$tmp/work" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" exec "$program" --line 2 lessons.txt) \
+  >"$tmp/program.log" 2>&1 &
 app=$!
 
 window=
@@ -73,6 +76,27 @@ wait_until 10 list_changed_from "$tmp/one.png" ||
   fail "after Ctrl+Page Down, typing line 4 added no result row"
 kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
 
+expect_history_lines "$tmp/data/typetrial/history.sqlite" '2|2
+4|5'
+
+xdotool key ctrl+h
+history=
+find_history() {
+  history=$(xdotool search --onlyvisible --name '^History$' 2>/dev/null | head -n1)
+  [ -n "$history" ]
+}
+wait_until 20 find_history || fail "Ctrl+H showed no window History: $(cat "$tmp/program.log")"
+# The chart draws once the window is up; its two points and their axes
+# take more than a blank window's few colours.
+shot_has_chart() {
+  import -window "$history" "$tmp/history.png" 2>/dev/null &&
+    [ "$(identify -format %k "$tmp/history.png")" -gt 64 ]
+}
+wait_until 10 shot_has_chart || fail "the window History shows no chart"
+[ -z "${TYPETRIAL_E2E_SHOTS:-}" ] || cp "$tmp/history.png" "$TYPETRIAL_E2E_SHOTS/history-x11.png"
+
+xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
+wait_until 10 focused || fail "the window Write took no focus back"
 xdotool key ctrl+q
 answer_message_x11
 expect_exit

@@ -186,7 +186,7 @@ void HistoryTest::trialIsRecordedWithTheRowsNumbers() {
   QCOMPARE(row.wpm, cps * 60 / 5);
   QCOMPARE(row.accuracy, 1.0);
   QCOMPARE(row.corrections, 0);
-  QCOMPARE(controls_->results->rowToolTip(0), QStringLiteral("57.4 WPM, 100% accuracy"));
+  QCOMPARE(controls_->results->rowToolTip(0), QStringLiteral("57.4 WPM, 100 % accuracy"));
 
   // Each character due as often as the sample has it, none missed.
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
@@ -215,16 +215,16 @@ void HistoryTest::accuracyOfTheKeysTyped_data() {
   QTest::addColumn<int>("corrections");
   QTest::addColumn<QString>("percent");
 
-  QTest::newRow("clean") << "abc" << 1.0 << 0 << "100%";
-  QTest::newRow("wrong key then BackSpace") << "ax\bbc" << 0.75 << 1 << "75%";
+  QTest::newRow("clean") << "abc" << 1.0 << 0 << "100 %";
+  QTest::newRow("wrong key then BackSpace") << "ax\bbc" << 0.75 << 1 << "75 %";
   // A character past the end of the sample is never right.
-  QTest::newRow("typed past the end") << "abxy\b\bc" << 0.6 << 2 << "60%";
+  QTest::newRow("typed past the end") << "abxy\b\bc" << 0.6 << 2 << "60 %";
   // x typed where b was due; c and after it not due until b is mended.
-  QTest::newRow("a correction in the middle, over a selection") << "axc<<}b" << 0.5 << 1 << "50%";
-  QTest::newRow("a correction in the middle, BackSpace there") << "axc<\bb" << 0.5 << 1 << "50%";
-  QTest::newRow("Delete in the middle") << "axc<<~b" << 0.5 << 1 << "50%";
+  QTest::newRow("a correction in the middle, over a selection") << "axc<<}b" << 0.5 << 1 << "50 %";
+  QTest::newRow("a correction in the middle, BackSpace there") << "axc<\bb" << 0.5 << 1 << "50 %";
+  QTest::newRow("Delete in the middle") << "axc<<~b" << 0.5 << 1 << "50 %";
   // An emptied input abandons the trial: the next one starts afresh.
-  QTest::newRow("abandoned first") << "xy\b\babc" << 1.0 << 0 << "100%";
+  QTest::newRow("abandoned first") << "xy\b\babc" << 1.0 << 0 << "100 %";
 }
 
 void HistoryTest::accuracyOfTheKeysTyped() {
@@ -254,7 +254,7 @@ void HistoryTest::toolTipFollowsTheSeparator() {
   }
   QTest::keyClicks(controls_->input, QStringLiteral("e quick brown fox jumps"));
   // 4,78 cps: 57,4 WPM; 25 right of 27 is 92.6%, rounded down.
-  QCOMPARE(controls_->results->rowToolTip(0), QStringLiteral("57,4 WPM, 92% accuracy"));
+  QCOMPARE(controls_->results->rowToolTip(0), QStringLiteral("57,4 WPM, 92 % accuracy"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("5,23 ( 4,78011472275335 )"));
 }
 
