@@ -86,6 +86,7 @@ class HistoryTest : public QObject {
   void nothingIsCreatedWithoutHistory();
   void failingHistoryTouchesNothing_data();
   void failingHistoryTouchesNothing();
+  void historyWindowThatCannotOpenIsTold();
 
  private:
   QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
@@ -167,6 +168,9 @@ QList<Recorded> HistoryTest::recorded() const {
 
 void HistoryTest::trialIsRecordedWithTheRowsNumbers() {
   startOn(2);
+  // Shown, and nothing of the history opened yet: that waits for a trial.
+  QVERIFY(QSqlDatabase::connectionNames().isEmpty());
+  QVERIFY(!QFileInfo::exists(data_.filePath(QStringLiteral("typetrial"))));
   QTest::keyClicks(controls_->input, QStringLiteral("The quick brown fox jump"));
   clock_.advance(5230ms);  // 523 ticks
   QTest::keyClicks(controls_->input, QStringLiteral("s"));
@@ -344,6 +348,23 @@ void HistoryTest::failingHistoryTouchesNothing() {
     QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
     locker.close();
   }
+}
+
+// History... on a history it cannot read: the error box, and no window.
+void HistoryTest::historyWindowThatCannotOpenIsTold() {
+  QVERIFY(QDir().mkpath(historyPath()));  // a folder where the file should be
+  startOn(1);
+  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
+  QTRY_COMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::error);
+  QVERIFY2(answerer_->shown[0].text.startsWith(QStringLiteral("The history cannot be read: ")),
+           qPrintable(answerer_->shown[0].text));
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    QVERIFY(!(top->isVisible() && top->windowTitle() == QStringLiteral("History")));
+  }
+  // The window goes on as before.
+  typeAbcInASecond();
+  QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 3 )"));
 }
 
 QTEST_MAIN(HistoryTest)
