@@ -150,9 +150,9 @@ QString uiText(const char* utf8) {
   return QString::fromUtf8(utf8);
 }
 
-// A result row's tooltip: "57.4 WPM, 96 % accuracy", as the window History
-// writes a percentage. The accuracy is rounded
-// down, so that 100 % is only ever a trial without a miss.
+// A result row's tooltip: "57.4 WPM, 96 % accuracy", a percentage as the
+// window History writes it. The accuracy is rounded down, so that 100 % is
+// only ever a trial without a miss.
 constexpr char kRowToolTip[] = "%1 WPM, %2 % accuracy";
 
 QString rowToolTip(double cps, double accuracy, char decimalSeparator) {
@@ -206,6 +206,7 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   sample_->setFont(textFont);
   input_->setFont(textFont);
   sample_->setText(kPlaceholderSample);
+  accuracy_.setSample(sample_->text());  // a trial can be typed on it too
   results_->setTitles(kKeyTitle, kValueTitle);
 
   sample_->setObjectName("sample");

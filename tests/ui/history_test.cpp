@@ -82,6 +82,7 @@ class HistoryTest : public QObject {
   void accuracyOfTheKeysTyped_data();
   void accuracyOfTheKeysTyped();
   void toolTipFollowsTheSeparator();
+  void trialWithoutAFileIsRecorded();
   void nothingIsCreatedWithoutHistory_data();
   void nothingIsCreatedWithoutHistory();
   void failingHistoryTouchesNothing_data();
@@ -260,6 +261,29 @@ void HistoryTest::toolTipFollowsTheSeparator() {
   // 4,78 cps: 57,4 WPM; 25 right of 27 is 92.6%, rounded down.
   QCOMPARE(controls_->results->rowToolTip(0), QStringLiteral("57,4 WPM, 92 % accuracy"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("5,23 ( 4,78011472275335 )"));
+}
+
+// No file could be read: the placeholder is the sample, and its trials are
+// kept as well, without a path.
+void HistoryTest::trialWithoutAFileIsRecorded() {
+  window_ = std::make_unique<WriteWindow>('.');
+  controls_ = std::make_unique<WindowControls>(*window_);
+  controls_->clock->setClock(clock_.clock());
+  window_->loadSample(work_.filePath(QStringLiteral("missing.txt")).toStdString());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QTest::keyClicks(controls_->input, QStringLiteral("Sample tex"));
+  clock_.advance(1100ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("t"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("1.1 ( 10 )"));
+  const QList<Recorded> rows = recorded();
+  QCOMPARE(rows.size(), 1);
+  QCOMPARE(rows[0].path, QString());
+  QCOMPARE(rows[0].line, 1);
+  QCOMPARE(rows[0].accuracy, 1.0);
+  QCOMPARE(controls_->results->rowToolTip(0), QStringLiteral("120.0 WPM, 100 % accuracy"));
+  QCOMPARE(answerer_->shown.size(), 1);  // the missing file, and nothing else
+  QCOMPARE(answerer_->shown[0].text, QStringLiteral("File not found."));
 }
 
 void HistoryTest::nothingIsCreatedWithoutHistory_data() {
