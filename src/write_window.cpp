@@ -336,6 +336,7 @@ std::optional<QString> WriteWindow::recordTrial(const trial::CompletedTrial& com
   trial.corrections = static_cast<qint64>(accuracy_.corrections());
   trial.characterMisses = accuracy_.characterMisses();
   if (!history_) history_.emplace();
+  historyStale_ = true;
   return history_->record(trial);
 }
 
@@ -520,16 +521,27 @@ void WriteWindow::updateCorner() {
 void WriteWindow::onHistory() {
   emit historyRequested();
   ui::dispatch([this] {
-    if (historyWindow_) {
-      historyWindow_->show();
-      historyWindow_->raise();
-      historyWindow_->activateWindow();
-      return;
+    const QString digest = history::sampleDigest(sampleBytes());
+    // The window reads what it showed when it opened: with the same sample
+    // and no trial since, it is only brought forward; else a fresh one takes
+    // its place.
+    QRect place;
+    if (QWidget* open = historyWindow_.data()) {
+      if (!historyStale_ && historyWindowDigest_ == digest) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+      }
+      place = open->geometry();
+      delete open;
     }
-    const history::OpenedHistoryWindow opened =
-        history::openHistoryWindow(this, history::sampleDigest(sampleBytes()));
+    const history::OpenedHistoryWindow opened = history::openHistoryWindow(this, digest);
     if (!opened.window) throw std::runtime_error(ui::toLocalBytes(opened.error));
+    if (place.isValid()) opened.window->setGeometry(place);
     historyWindow_ = opened.window;
+    historyWindowDigest_ = digest;
+    historyStale_ = false;
   });
 }
 

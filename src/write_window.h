@@ -124,6 +124,8 @@ class WriteWindow : public QWidget {
   std::optional<history::HistoryStore> history_;
   QByteArray sampleBytes_;
   QPointer<QWidget> historyWindow_;
+  QString historyWindowDigest_;  // the sample it shows
+  bool historyStale_ = false;    // a trial was recorded since it opened
   QMenu* recentMenu_ = nullptr;
   QAction* keepHistory_ = nullptr;
   // The open sample file's lines; none when no file could be read.

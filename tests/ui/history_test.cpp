@@ -12,6 +12,7 @@
 #include <QSettings>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
@@ -88,6 +89,7 @@ class HistoryTest : public QObject {
   void failingHistoryTouchesNothing_data();
   void failingHistoryTouchesNothing();
   void historyWindowThatCannotOpenIsTold();
+  void historyWindowOpenedBeforeTheFirstTrial();
 
  private:
   QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
@@ -389,6 +391,29 @@ void HistoryTest::historyWindowThatCannotOpenIsTold() {
   // The window goes on as before.
   typeAbcInASecond();
   QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 3 )"));
+}
+
+// Opened on no history at all, it creates no file; opened again after the
+// first trial, it shows that trial.
+void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
+  const auto trialsShown = [] {
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && top->windowTitle() == QStringLiteral("History")) {
+        return top->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
+      }
+    }
+    return -1;
+  };
+  startOn(1);
+  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
+  QTRY_COMPARE(trialsShown(), 0);
+  QVERIFY(!QFileInfo::exists(historyPath()));
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  typeAbcInASecond();
+  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
+  QTRY_COMPARE(trialsShown(), 1);
+  QVERIFY(answerer_->shown.isEmpty());
 }
 
 QTEST_MAIN(HistoryTest)

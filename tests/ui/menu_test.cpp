@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -424,6 +425,22 @@ void MenuTest::historyItem() {
   press(Qt::CTRL | Qt::Key_H);
   QCOMPARE(historyWindows(), QWidgetList{shown});
   QVERIFY(answerer_->shown.isEmpty());
+
+  // After a trial it would show an old history: a fresh one takes its place.
+  const auto trialsShown = [&shown] {
+    return shown->findChild<QTableView*>("trials")->model()->rowCount();
+  };
+  const int before = trialsShown();
+  backToWindow();
+  QTest::keyClicks(controls_->input, "on");
+  clock_.advance(1000ms);
+  QTest::keyClicks(controls_->input, "e");
+  QCOMPARE(controls_->results->rowCount(), 1);
+  press(Qt::CTRL | Qt::Key_H);
+  QTRY_VERIFY(shown.isNull());
+  QTRY_COMPARE(historyWindows().size(), 1);
+  shown = historyWindows().constFirst();
+  QCOMPARE(trialsShown(), before + 1);
   shown->close();
   QTRY_VERIFY(shown.isNull());  // deleted when closed
 }
