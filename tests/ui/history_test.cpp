@@ -246,7 +246,8 @@ void HistoryTest::accuracyOfTheKeysTyped() {
   QCOMPARE(rows.size(), 1);
   QCOMPARE(rows[0].accuracy, accuracy);
   QCOMPARE(rows[0].corrections, corrections);
-  QVERIFY2(controls_->results->rowToolTip(0).endsWith(", " + percent + " accuracy"),
+  QVERIFY2(controls_->results->rowToolTip(0).endsWith(QStringLiteral(", ") + percent +
+                                                      QStringLiteral(" accuracy")),
            qPrintable(controls_->results->rowToolTip(0)));
 }
 
@@ -300,7 +301,7 @@ void HistoryTest::nothingIsCreatedWithoutHistory() {
   if (forTheRun) {
     window_->setHistoryOffForRun();
   } else {
-    for (QAction* action : window_->findChild<QMenu*>("history")->actions()) {
+    for (QAction* action : window_->findChild<QMenu*>(QStringLiteral("history"))->actions()) {
       if (action->text() == QStringLiteral("&Keep History")) action->trigger();
     }
   }

@@ -222,7 +222,7 @@ void MenuTest::nextAndPreviousSkipEmptyLines() {
 }
 
 void MenuTest::moveAbandonsTheTrial() {
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(1000ms);
   press(Qt::CTRL | Qt::Key_PageDown);
   QVERIFY(controls_->input->text().isEmpty());
@@ -268,7 +268,7 @@ void MenuTest::goToLine() {
 }
 
 void MenuTest::openKeepsTheResults() {
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(200ms);
   QTest::keyClicks(controls_->input, "e");
   QCOMPARE(controls_->results->key(0), QString("3"));
@@ -328,7 +328,7 @@ void MenuTest::quitRunsTheCloseSteps() {
   QFile log(home_.filePath("best.txt"));
   QVERIFY(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
   log.close();
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(200ms);
   QTest::keyClicks(controls_->input, "e");
 
@@ -428,13 +428,13 @@ void MenuTest::historyItem() {
 
   // After a trial it would show an old history: a fresh one takes its place.
   const auto trialsShown = [&shown] {
-    return shown->findChild<QTableView*>("trials")->model()->rowCount();
+    return shown->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
   };
   const int before = trialsShown();
   backToWindow();
-  QTest::keyClicks(controls_->input, "on");
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
   clock_.advance(1000ms);
-  QTest::keyClicks(controls_->input, "e");
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
   QCOMPARE(controls_->results->rowCount(), 1);
   press(Qt::CTRL | Qt::Key_H);
   QTRY_VERIFY(shown.isNull());
