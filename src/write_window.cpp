@@ -305,10 +305,10 @@ void WriteWindow::countAccuracy(bool emptied, trial::InputChange how) {
 
 void WriteWindow::apply(const trial::Decision& decision) {
   QString toolTip;
-  std::optional<QString> historyError;
-  if (decision.completed) {
+  std::optional<history::TrialRecord> record;
+  if (decision.completed) {  // taken before the clear below starts the next trial
     toolTip = rowToolTip(decision.completed->rate, accuracy_.accuracy(), decimalSeparator_);
-    historyError = recordTrial(*decision.completed);
+    if (keepsHistory()) record = trialRecord(*decision.completed);
   }
   if (decision.row) {
     results_->insertRow(ui::fromLocalBytes(decision.row->key),
@@ -319,11 +319,17 @@ void WriteWindow::apply(const trial::Decision& decision) {
   if (decision.error != trial::TrialError::none) {
     throw std::runtime_error(trial::errorMessage(decision.error));
   }
-  if (historyError) throw std::runtime_error(ui::toLocalBytes(*historyError));
+  // After the row and the clear: a history that waits for a lock holds up
+  // neither.
+  if (!record) return;
+  if (!history_) history_.emplace();
+  historyStale_ = true;
+  if (const auto error = history_->record(*record)) {
+    throw std::runtime_error(ui::toLocalBytes(*error));
+  }
 }
 
-std::optional<QString> WriteWindow::recordTrial(const trial::CompletedTrial& completed) {
-  if (!keepsHistory()) return std::nullopt;
+history::TrialRecord WriteWindow::trialRecord(const trial::CompletedTrial& completed) {
   history::TrialRecord trial;
   trial.samplePath =
       lines_ ? QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath() : QString();
@@ -335,9 +341,7 @@ std::optional<QString> WriteWindow::recordTrial(const trial::CompletedTrial& com
   trial.accuracy = accuracy_.accuracy();
   trial.corrections = static_cast<qint64>(accuracy_.corrections());
   trial.characterMisses = accuracy_.characterMisses();
-  if (!history_) history_.emplace();
-  historyStale_ = true;
-  return history_->record(trial);
+  return trial;
 }
 
 const QByteArray& WriteWindow::sampleBytes() {

@@ -101,8 +101,8 @@ class WriteWindow : public QWidget {
   void appendToLog(const std::string& line);
   // The typed change in hand, for the accuracy of the trial it is part of.
   void countAccuracy(bool emptied, trial::InputChange how);
-  // Records a trial in the history, if kept; the error to tell, once.
-  std::optional<QString> recordTrial(const trial::CompletedTrial& trial);
+  // A completed trial as the history keeps it, with the accuracy so far.
+  history::TrialRecord trialRecord(const trial::CompletedTrial& completed);
   // The sample as the history knows it, the same shared bytes while it stays.
   const QByteArray& sampleBytes();
   // When the change being reported happened.
