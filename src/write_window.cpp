@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMetaMethod>
 #include <QPalette>
 #include <QScreen>
 #include <QSettings>
@@ -21,10 +20,13 @@
 #include <algorithm>
 #include <chrono>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
 
+#include "history/history_window_loader.h"
 #include "os/file_exists.h"
 #include "os/text_file.h"
 #include "os/user_paths.h"
@@ -105,8 +107,6 @@ constexpr char kTextFilesFilter[] = "Text files (*.txt)";
 constexpr char kAllFilesFilter[] = "All files (*)";
 constexpr char kGoToLineTitle[] = "Go to Line";
 constexpr char kGoToLineLabel[] = "Line (1 to %1):";
-constexpr char kHistoryTitle[] = "History";
-constexpr char kNothingRecorded[] = "Nothing is recorded yet.";
 constexpr char kKeysTitle[] = "Keys";
 constexpr char kKeysText[] =
     "<p><b>Typing</b><br>"
@@ -148,6 +148,18 @@ QSettings settings() {
 
 QString uiText(const char* utf8) {
   return QString::fromUtf8(utf8);
+}
+
+// A result row's tooltip: "57.4 WPM, 96 % accuracy", a percentage as the
+// window History writes it. The accuracy is rounded down, so that 100 % is
+// only ever a trial without a miss.
+constexpr char kRowToolTip[] = "%1 WPM, %2 % accuracy";
+
+QString rowToolTip(double cps, double accuracy, char decimalSeparator) {
+  QString wpm = QString::number(history::wordsPerMinute(cps), 'f', 1);
+  wpm.replace(u'.', QLatin1Char(decimalSeparator));
+  const auto percent = static_cast<int>(std::floor(accuracy * 100 + 1e-9));
+  return uiText(kRowToolTip).arg(wpm).arg(percent);
 }
 
 }  // namespace
@@ -194,6 +206,7 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   sample_->setFont(textFont);
   input_->setFont(textFont);
   sample_->setText(kPlaceholderSample);
+  accuracy_.setSample(sample_->text());  // a trial can be typed on it too
   results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
 
   sample_->setObjectName("sample");
@@ -264,6 +277,7 @@ void WriteWindow::onInputChanged() {
   ui::dispatch([this, time, how] {
     const std::string input = ui::toLocalBytes(input_->text());
     sample_->setTyped(input);
+    countAccuracy(input.empty(), how);
     const trial::Step step =
         trial::step(trial_, {input, sample_->text(), how, time}, decimalSeparator_);
     trial_ = step.state;
@@ -279,16 +293,63 @@ std::chrono::steady_clock::time_point WriteWindow::changeTime() const {
   return serverClock_->now();
 }
 
+void WriteWindow::countAccuracy(bool emptied, trial::InputChange how) {
+  // An emptied input abandons the trial, or ends a completed one.
+  if (emptied) return accuracy_.reset();
+  if (how != trial::InputChange::typed) return;
+  const ui::TypingInput::Edit& edit = input_->edit();
+  const std::string inserted = ui::toLocalBytes(edit.inserted);
+  accuracy_.applyEdit(
+      {static_cast<std::size_t>(edit.start), static_cast<std::size_t>(edit.removed), inserted});
+}
+
 void WriteWindow::apply(const trial::Decision& decision) {
+  QString toolTip;
+  std::optional<history::TrialRecord> record;
+  if (decision.completed) {  // taken before the clear below starts the next trial
+    toolTip = rowToolTip(decision.completed->rate, accuracy_.accuracy(), decimalSeparator_);
+    if (keepsHistory()) record = trialRecord(*decision.completed);
+  }
   if (decision.row) {
     results_->insertRow(ui::fromLocalBytes(decision.row->key),
-                        ui::fromLocalBytes(decision.row->value));
+                        ui::fromLocalBytes(decision.row->value), toolTip);
   }
   // The change this makes is the next step of the rules: an empty input.
   if (decision.clearInput) input_->clearByProgram();
   if (decision.error != trial::TrialError::none) {
     throw std::runtime_error(trial::errorMessage(decision.error));
   }
+  // After the row and the clear: a history that waits for a lock holds up
+  // neither.
+  if (!record) return;
+  if (!history_) history_.emplace();
+  historyStale_ = true;
+  if (const auto error = history_->record(*record)) {
+    throw std::runtime_error(ui::toLocalBytes(*error));
+  }
+}
+
+history::TrialRecord WriteWindow::trialRecord(const trial::CompletedTrial& completed) {
+  history::TrialRecord trial;
+  trial.samplePath =
+      lines_ ? QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath() : QString();
+  trial.line = static_cast<int>(std::min<std::size_t>(lines_ ? lineNumber_ : 1, INT_MAX));
+  trial.sampleBytes = sampleBytes();
+  trial.characters = static_cast<qint64>(completed.characters);
+  trial.ticks = completed.ticks;
+  trial.cps = completed.rate;
+  trial.accuracy = accuracy_.accuracy();
+  trial.corrections = static_cast<qint64>(accuracy_.corrections());
+  trial.characterMisses = accuracy_.characterMisses();
+  return trial;
+}
+
+const QByteArray& WriteWindow::sampleBytes() {
+  const std::string& text = sample_->text();
+  const bool same = static_cast<std::size_t>(sampleBytes_.size()) == text.size() &&
+                    std::memcmp(sampleBytes_.constData(), text.data(), text.size()) == 0;
+  if (!same) sampleBytes_ = QByteArray::fromStdString(text);
+  return sampleBytes_;
 }
 
 void WriteWindow::readSampleFile(const std::string& path) {
@@ -301,6 +362,7 @@ void WriteWindow::readSampleFile(const std::string& path) {
 
 void WriteWindow::showSample(std::string text) {
   sample_->setText(std::move(text));
+  accuracy_.setSample(sample_->text());
   input_->setTypesTabs(sample_->text().find('\t') != std::string::npos);
   std::string note = trial::untypeableNote(sample_->text());
   if (const std::string invisible = trial::invisibleNote(sample_->text()); !invisible.empty()) {
@@ -461,12 +523,30 @@ void WriteWindow::updateCorner() {
 }
 
 void WriteWindow::onHistory() {
-  // Until a history window is connected, there is nothing to show.
-  if (isSignalConnected(QMetaMethod::fromSignal(&WriteWindow::historyRequested))) {
-    emit historyRequested();
-    return;
-  }
-  QMessageBox::information(this, uiText(kHistoryTitle), uiText(kNothingRecorded));
+  emit historyRequested();
+  ui::dispatch([this] {
+    const QString digest = history::sampleDigest(sampleBytes());
+    // The window reads what it showed when it opened: with the same sample
+    // and no trial since, it is only brought forward; else a fresh one takes
+    // its place.
+    QRect place;
+    if (QWidget* open = historyWindow_.data()) {
+      if (!historyStale_ && historyWindowDigest_ == digest) {
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return;
+      }
+      place = open->geometry();
+      delete open;
+    }
+    const history::OpenedHistoryWindow opened = history::openHistoryWindow(this, digest);
+    if (!opened.window) throw std::runtime_error(ui::toLocalBytes(opened.error));
+    if (place.isValid()) opened.window->setGeometry(place);
+    historyWindow_ = opened.window;
+    historyWindowDigest_ = digest;
+    historyStale_ = false;
+  });
 }
 
 void WriteWindow::onKeepHistoryToggled(bool keep) {

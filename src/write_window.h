@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <chrono>
@@ -7,9 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "history/history_store.h"
 #include "os/sample_lines.h"
 #include "trial/trial_rules.h"
 #include "trial/trial_state.h"
+#include "trial/typing_accuracy.h"
 
 class QAction;
 class QCloseEvent;
@@ -28,7 +32,9 @@ class TypingInput;
 // The window "Write": the sample in a label, the input box below it and the
 // results list, under a menu bar that opens files, moves through their lines
 // and tells which line is shown. It reads its controls and the moment of each
-// change, hands them to the trial rules and does what they decide.
+// change, hands them to the trial rules and does what they decide; each
+// typed change also goes to the accuracy count, and each trial that gives a
+// row into the history.
 class WriteWindow : public QWidget {
   Q_OBJECT
 
@@ -52,7 +58,7 @@ class WriteWindow : public QWidget {
   void setHistoryOffForRun();
 
  signals:
-  // History... was chosen.
+  // History... was chosen; the window "History" opens.
   void historyRequested();
   // Keep History was switched by the user.
   void keepHistoryChanged(bool keep);
@@ -93,6 +99,12 @@ class WriteWindow : public QWidget {
   void updateRecentMenu();
   void reportBest();
   void appendToLog(const std::string& line);
+  // The typed change in hand, for the accuracy of the trial it is part of.
+  void countAccuracy(bool emptied, trial::InputChange how);
+  // A completed trial as the history keeps it, with the accuracy so far.
+  history::TrialRecord trialRecord(const trial::CompletedTrial& completed);
+  // The sample as the history knows it, the same shared bytes while it stays.
+  const QByteArray& sampleBytes();
   // When the change being reported happened.
   std::chrono::steady_clock::time_point changeTime() const;
   // Does what the rules decided; an error goes to the error box.
@@ -107,6 +119,13 @@ class WriteWindow : public QWidget {
   ui::TypingInput* input_;
   ui::ResultsList* results_;
   ui::ServerClock* serverClock_;
+  trial::TypingAccuracy accuracy_;
+  // Made at the first record: Qt SQL is not opened before.
+  std::optional<history::HistoryStore> history_;
+  QByteArray sampleBytes_;
+  QPointer<QWidget> historyWindow_;
+  QString historyWindowDigest_;  // the sample it shows
+  bool historyStale_ = false;    // a trial was recorded since it opened
   QMenu* recentMenu_ = nullptr;
   QAction* keepHistory_ = nullptr;
   // The open sample file's lines; none when no file could be read.

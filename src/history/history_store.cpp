@@ -256,7 +256,9 @@ std::optional<QString> HistoryStore::write(const TrialRecord& trial) {
       " characters, ticks, cps, wpm, accuracy, corrections)"
       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   insert.addBindValue(trial.finished.toUTC().toString(Qt::ISODateWithMs));
-  insert.addBindValue(trial.samplePath.isEmpty() ? QString()
+  // A sample without a file (none could be read) is kept with an empty path:
+  // a null one would break the column's NOT NULL and lose the trial.
+  insert.addBindValue(trial.samplePath.isEmpty() ? QStringLiteral("")
                                                  : QFileInfo(trial.samplePath).absoluteFilePath());
   insert.addBindValue(trial.line);
   insert.addBindValue(digest);

@@ -19,7 +19,7 @@ constexpr const char* kUntypedText =
 // Halted: nothing runs until the input changes; the text stays where it is.
 Step halt(TrialState state, TrialError error) {
   state.started.reset();
-  return {state, {std::nullopt, false, error}};
+  return {state, {std::nullopt, std::nullopt, false, error}};
 }
 
 }  // namespace
@@ -72,7 +72,8 @@ Step step(const TrialState& state, const Change& change, char separator) {
   next.started.reset();
   ResultRow row{formatInteger(countForText(characters)),
                 formatGeneral(seconds, separator) + " ( " + formatGeneral(rate, separator) + " )"};
-  return {next, {std::move(row), true, TrialError::none}};
+  const CompletedTrial completed{characters, ticks, seconds, static_cast<double>(rate)};
+  return {next, {std::move(row), completed, true, TrialError::none}};
 }
 
 std::size_t reportedCharacters(const TrialState& state, std::string_view sample) {

@@ -46,9 +46,20 @@ struct ResultRow {
   bool operator==(const ResultRow&) const = default;
 };
 
+// The trial that a row is of, in the numbers the row was made from.
+struct CompletedTrial {
+  std::size_t characters = 0;
+  std::int64_t ticks = 0;
+  double seconds = 0;
+  double rate = 0;  // chars per second, the row's quotient rounded once to a double
+
+  bool operator==(const CompletedTrial&) const = default;
+};
+
 // What the window must do after a change.
 struct Decision {
-  std::optional<ResultRow> row;  // inserted before the list's current row
+  std::optional<ResultRow> row;             // inserted before the list's current row
+  std::optional<CompletedTrial> completed;  // with every row
   // Empty the input. The change that makes is the next step and finds an
   // empty input: idle.
   bool clearInput = false;

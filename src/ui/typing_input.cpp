@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -20,18 +21,42 @@ bool isPasteEntry(const QAction* action) {
   return action->text().endsWith(QLatin1Char('\t') + shortcut);
 }
 
-// Whether after is before with one contiguous range taken out (or nothing at
-// all): a change that removes text and puts none in.
-bool onlyRemoves(const QString& before, const QString& after) {
-  if (after.size() > before.size()) return false;
+// Code points: a surrogate pair is one.
+qsizetype characterCount(QStringView text) {
+  qsizetype count = text.size();
+  for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+    if (text[i].isHighSurrogate() && text[i + 1].isLowSurrogate()) --count;
+  }
+  return count;
+}
+
+// The lengths of the common start and the common end of before and after,
+// in UTF-16 units, cut where neither splits a surrogate pair; between them
+// lies what the change took out and put in.
+std::pair<qsizetype, qsizetype> commonEnds(QStringView before, QStringView after) {
+  const qsizetype shorter = std::min(before.size(), after.size());
   qsizetype head = 0;
-  while (head < after.size() && before[head] == after[head]) ++head;
+  // Typing at the end and BackSpace there, as fast as the strings compare.
+  if (after.startsWith(before)) {
+    head = before.size();
+  } else if (before.startsWith(after)) {
+    head = after.size();
+  } else {
+    while (head < shorter && before[head] == after[head]) ++head;
+  }
+  const auto splits = [](QStringView text, qsizetype at) {
+    return at > 0 && at < text.size() && text[at].isLowSurrogate();
+  };
+  while (splits(before, head) || splits(after, head)) --head;
   qsizetype tail = 0;
-  while (tail < after.size() - head &&
+  while (tail < shorter - head &&
          before[before.size() - 1 - tail] == after[after.size() - 1 - tail]) {
     ++tail;
   }
-  return head + tail == after.size();
+  while (tail > 0 && (splits(before, before.size() - tail) || splits(after, after.size() - tail))) {
+    --tail;
+  }
+  return {head, tail};
 }
 
 // Marks the text changes made while it lives as typed.
@@ -71,7 +96,16 @@ TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
 }
 
 void TypingInput::classifyChange(const QString& text) {
-  changeTyped_ = typing_ || onlyRemoves(textBefore_, text);
+  const auto [head, tail] = commonEnds(textBefore_, text);
+  const QStringView before(textBefore_);
+  const qsizetype removed = characterCount(before.sliced(head, before.size() - tail - head));
+  const qsizetype kept = characterCount(before.last(tail));
+  edit_.start = charactersBefore_ - removed - kept;
+  edit_.removed = removed;
+  edit_.inserted = text.sliced(head, text.size() - tail - head);
+  charactersBefore_ = edit_.start + characterCount(edit_.inserted) + kept;
+  // A change that only takes text away brings in nothing nobody typed.
+  changeTyped_ = typing_ || edit_.inserted.isEmpty();
   textBefore_ = text;
 }
 

@@ -47,6 +47,16 @@ class TypingInput : public QLineEdit {
   // Empties the box as a change of the program's own, not of the event in hand.
   void clearByProgram();
 
+  // The change being reported as one edit, in characters (code points):
+  // at start, removed characters were taken out and inserted put in. A
+  // letter typed at the end is {end, 0, "a"}, BackSpace {end - 1, 1, ""}.
+  struct Edit {
+    qsizetype start = 0;
+    qsizetype removed = 0;
+    QString inserted;
+  };
+  const Edit& edit() const { return edit_; }
+
  protected:
   bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -66,6 +76,8 @@ class TypingInput : public QLineEdit {
   bool typing_ = false;  // while a key or an input method inserts text
   bool changeTyped_ = false;
   QString textBefore_;
+  qsizetype charactersBefore_ = 0;  // code points of textBefore_
+  Edit edit_;
   const QInputEvent* changingEvent_ = nullptr;
 };
 

@@ -66,3 +66,16 @@ expect_log_line() {
   awk -v t="$seconds" -v span="$2" 'BEGIN { exit !(t > 0 && t * 1000 <= span + 10) }' ||
     fail "reported $seconds s, but the typing took $2 ms"
 }
+
+# expect_history_lines <history.sqlite> <lines>: its trials, oldest first, as
+# "line|characters" lines.
+expect_history_lines() {
+  local found
+  found=$(/usr/bin/python3 -c '
+import sqlite3, sys
+db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
+for line, characters in db.execute("SELECT line, characters FROM trials ORDER BY id"):
+    print("%d|%d" % (line, characters))
+' "$1" 2>&1) || fail "the history cannot be read: $found"
+  [ "$found" = "$2" ] || fail "the history holds: $found"
+}

@@ -2,9 +2,11 @@
 # The menus' keys of the built program as a native Wayland client, on a
 # headless sway of its own: --line 2 starts on the second line, a trial there
 # adds a row, Ctrl+Page Down passes the empty line to the next lesson, a
-# trial there adds another row, and Ctrl+Q closes through the closing message
-# and the log line.
-#   wayland_menu_e2e.sh <typetrial>
+# trial there adds another row, both go into the history, Ctrl+H shows the
+# window History with its chart (a screenshot of it in the scratch folder,
+# copied to $TYPETRIAL_E2E_SHOTS when set), and Ctrl+Q closes through the
+# closing message and the log line.
+#   wayland_menu_e2e.sh <typetrial> <history window module>
 set -euo pipefail
 source "$(dirname "$0")/test_steps.sh"
 here=$(cd "$(dirname "$0")" && pwd)
@@ -21,14 +23,16 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir "$tmp/work" "$tmp/home" "$tmp/bin"
-# The account that runs the program may not reach the build folder.
+mkdir -p "$tmp/work" "$tmp/home" "$tmp/data" "$tmp/bin" "$tmp/lib/typetrial"
+# The account that runs the program may not reach the build folder; a
+# program outside it finds the module as an installed one does.
 cp "$1" "$tmp/bin/typetrial"
+cp "$2" "$tmp/lib/typetrial/"
 printf 'first lesson\r\nab\r\n\r\ncd ef\r\n' >"$tmp/work/lessons.txt"
 : >"$tmp/home/best.txt"
 start_sway "$tmp" || fail "sway did not start: $(cat "$tmp/sway.log")"
 
-(cd "$tmp/work" && HOME="$tmp/home" exec env -u DISPLAY -u QT_QPA_PLATFORM \
+(cd "$tmp/work" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" exec env -u DISPLAY -u QT_QPA_PLATFORM \
   "${sway_user[@]}" "$tmp/bin/typetrial" --line 2 lessons.txt) >"$tmp/program.log" 2>&1 &
 app=$!
 
@@ -66,6 +70,24 @@ wait_until 10 list_changed_from "$tmp/one.png" ||
   fail "after Ctrl+Page Down, typing line 4 added no result row"
 kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
 
+expect_history_lines "$tmp/data/typetrial/history.sqlite" '2|2
+4|5'
+
+sway_type -M ctrl h -m ctrl
+find_history() { [ -n "$(sway_view History)" ]; }
+wait_until 20 find_history || fail "Ctrl+H showed no window History: $(cat "$tmp/program.log")"
+# The chart draws once the window is up; its points and their axes take
+# more than a blank window's few colours.
+shot_has_chart() {
+  read -r _ hx hy hw hh _ <<<"$(sway_view History)"
+  grim -g "$hx,$hy ${hw}x$hh" "$tmp/history.png" 2>/dev/null &&
+    [ "$(identify -format %k "$tmp/history.png")" -gt 64 ]
+}
+wait_until 10 shot_has_chart || fail "the window History shows no chart"
+[ -z "${TYPETRIAL_E2E_SHOTS:-}" ] || cp "$tmp/history.png" "$TYPETRIAL_E2E_SHOTS/history-wayland.png"
+
+swaymsg '[title="^Write$"] focus' >/dev/null
+wait_until 10 is_focused Write || fail "the window Write took no focus back"
 sway_type -M ctrl q -m ctrl
 find_message() { [ -n "$(sway_view typetrial)" ]; }
 wait_until 10 find_message || fail "Ctrl+Q showed no closing message"

@@ -53,6 +53,9 @@ class TrialRun {
     const Step next = step(state, {input_, sample_, how, now_}, separator_);
     state = next.state;
     if (next.decision.row) rows.push_back(*next.decision.row);
+    // A completed trial comes with its row, and only with it.
+    EXPECT_EQ(next.decision.completed.has_value(), next.decision.row.has_value());
+    if (next.decision.completed) completed.push_back(*next.decision.completed);
     if (next.decision.error != TrialError::none) errors.push_back(next.decision.error);
     if (next.decision.clearInput) change("", InputChange::untyped);
   }
@@ -62,6 +65,7 @@ class TrialRun {
 
   TrialState state;
   std::vector<ResultRow> rows;
+  std::vector<CompletedTrial> completed;
   std::vector<TrialError> errors;
 
  private:
@@ -83,6 +87,10 @@ TEST(TrialRules, CompletionGivesTheRowAndTheBest) {
   EXPECT_EQ(run.state.bestTime, 5.23);
   EXPECT_EQ(run.state.bestCps, static_cast<double>(extendedQuotient(25, 5.23)));
   EXPECT_EQ(run.state.bestCharacters, 25u);
+  // The row's own numbers, for the history: never worked out again.
+  ASSERT_EQ(run.completed.size(), 1u);
+  EXPECT_EQ(run.completed[0],
+            (CompletedTrial{25, 523, 5.23, static_cast<double>(extendedQuotient(25, 5.23))}));
   // Back to Idle: the input cleared, no trial running, no error.
   EXPECT_EQ(run.input(), "");
   EXPECT_FALSE(run.running());

@@ -10,8 +10,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -406,17 +408,44 @@ void MenuTest::noHistoryForTheRunOnly() {
   QVERIFY(window_->keepsHistory());
 }
 
+// Non-modal, and one of it: asked again, the open one comes forward.
 void MenuTest::historyItem() {
-  // Nothing connected yet: says so.
-  press(Qt::CTRL | Qt::Key_H);
-  QTRY_COMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].text, QStringLiteral("Nothing is recorded yet."));
-  backToWindow();
-
+  const auto historyWindows = [] {
+    QWidgetList found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top->isVisible() && top->windowTitle() == QStringLiteral("History")) found << top;
+    }
+    return found;
+  };
   QSignalSpy requested(window_.get(), &WriteWindow::historyRequested);
   press(Qt::CTRL | Qt::Key_H);
   QCOMPARE(requested.size(), 1);
-  QCOMPARE(answerer_->shown.size(), 1);
+  QTRY_COMPARE(historyWindows().size(), 1);
+  QPointer<QWidget> shown = historyWindows().constFirst();
+  QVERIFY(!shown->isModal());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  backToWindow();
+  press(Qt::CTRL | Qt::Key_H);
+  QCOMPARE(historyWindows(), QWidgetList{shown});
+  QVERIFY(answerer_->shown.isEmpty());
+
+  // After a trial it would show an old history: a fresh one takes its place.
+  const auto trialsShown = [&shown] {
+    return shown->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
+  };
+  const int before = trialsShown();
+  backToWindow();
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  clock_.advance(1000ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->rowCount(), 1);
+  press(Qt::CTRL | Qt::Key_H);
+  QTRY_VERIFY(shown.isNull());
+  QTRY_COMPARE(historyWindows().size(), 1);
+  shown = historyWindows().constFirst();
+  QCOMPARE(trialsShown(), before + 1);
+  shown->close();
+  QTRY_VERIFY(shown.isNull());  // deleted when closed
 }
 
 void MenuTest::keysAndAboutBoxes() {
