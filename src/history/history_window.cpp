@@ -36,6 +36,10 @@ namespace {
 const QString kTitle = QStringLiteral("History");
 // The chart draws at most this many points, whatever the history's length.
 constexpr int kChartPoints = 1500;
+// Up to this many trials are drawn with a mark each, beside the line.
+constexpr qsizetype kMarkedPoints = 60;
+constexpr qint64 kSecondsOfTwoDays = 2 * 24 * 3600;
+constexpr qint64 kLeastMarginSeconds = 5 * 60;
 constexpr int kMissedShown = 10;
 constexpr QSize kInitialSize{1000, 680};
 
@@ -232,13 +236,21 @@ void HistoryWindow::showChart() {
   chart->addSeries(best);
   chart->addSeries(accuracy);
 
+  // A line through a handful of trials is easy to miss; their points are not.
+  wpm->setPointsVisible(shown.points.size() <= kMarkedPoints);
+  accuracy->setPointsVisible(shown.points.size() <= kMarkedPoints);
+
   auto* time = new QDateTimeAxis(chart);
-  time->setFormat(QStringLiteral("MMM d"));
   time->setTitleText(QStringLiteral("Date"));
+  time->setFormat(QStringLiteral("MMM d"));
   if (!shown.points.isEmpty()) {
     const QDateTime first = QDateTime::fromMSecsSinceEpoch(shown.points.first().msecsSinceEpoch);
     const QDateTime last = QDateTime::fromMSecsSinceEpoch(shown.points.last().msecsSinceEpoch);
-    time->setRange(first, std::max(last, first.addSecs(3600)));
+    // Trials of one sitting: days alone would label every tick the same.
+    if (first.secsTo(last) < kSecondsOfTwoDays) time->setFormat(QStringLiteral("MMM d hh:mm"));
+    // A margin on both sides, so the first and the last trial stand clear of the axes.
+    const qint64 margin = std::max<qint64>(kLeastMarginSeconds, first.secsTo(last) / 20);
+    time->setRange(first.addSecs(-margin), last.addSecs(margin));
   }
   auto* wpmAxis = new QValueAxis(chart);
   wpmAxis->setTitleText(QStringLiteral("WPM"));
@@ -249,6 +261,8 @@ void HistoryWindow::showChart() {
   accuracyAxis->setTitleText(QStringLiteral("Accuracy (%)"));
   accuracyAxis->setRange(0, 100);
   accuracyAxis->setLabelFormat(QStringLiteral("%d"));
+  // One grid is enough: the WPM axis draws it.
+  accuracyAxis->setGridLineVisible(false);
   chart->addAxis(time, Qt::AlignBottom);
   chart->addAxis(wpmAxis, Qt::AlignLeft);
   chart->addAxis(accuracyAxis, Qt::AlignRight);
