@@ -36,6 +36,9 @@ constexpr qsizetype kBoundaryReach = 64;
 // Drawn in place of a character that shows as nothing, so that it has a
 // cell for its mark: a space, which takes no side in right-to-left text.
 constexpr char16_t kInvisibleStandIn = u' ';
+// A key repaints the cells it changed alone while they are this few; a
+// paste or a cleared input repaints the whole label.
+constexpr qsizetype kMostCellsRepainted = 8;
 
 bool isInvisible(QChar c) {
   return trial::isInvisible(c.unicode());
@@ -47,7 +50,10 @@ SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
+  pieceLength_ = countPieceLength();
 }
+
+SampleLabel::~SampleLabel() = default;
 
 QColor SampleLabel::typedBackground(const QPalette& palette) {
   const QColor window = palette.color(QPalette::Window);
@@ -80,6 +86,8 @@ void SampleLabel::setText(std::string text) {
 }
 
 void SampleLabel::relayOut() {
+  viewLayout_.reset();
+  pieceLength_ = countPieceLength();
   const qsizetype start = viewStart_;
   startXs_.clear();
   startXs_[0] = 0;
@@ -103,14 +111,51 @@ void SampleLabel::setTyped(std::string_view typed) {
                              : fromLocalBytes(std::string_view(text_).substr(0, matched)).size();
   const bool wrong = typed.size() > matched;
   if (next == next_ && wrong == wrong_ && typing_ == !typed.empty()) return;
+  const qsizetype before = next_;
+  const bool wrongBefore = wrong_;
+  const qsizetype viewBefore = viewStart_;
   next_ = next;
   wrong_ = wrong;
   typing_ = !typed.empty();
   follow();
-  update();
+  // Past the end the mark stands outside every cell.
+  const bool pastTheEnd = (wrong_ || wrongBefore) && std::max(before, next_) == shown_.size();
+  if (viewStart_ != viewBefore || pastTheEnd) {
+    update();
+  } else {
+    update(changedRect(std::min(before, next_), std::max(before, next_)));
+  }
 }
 
-qsizetype SampleLabel::pieceLength() const {
+QRect SampleLabel::changedRect(qsizetype first, qsizetype last) const {
+  const Piece shown = piece();
+  const QRect box = contentsRect();
+  const qsizetype from = std::max(first, shown.start);
+  const qsizetype to = std::min(boundaryAfter(last), shown.start + shown.length);
+  if (to - from > kMostCellsRepainted) return rect();
+  if (from >= to) return {};
+  const QTextLayout& layout = viewLayout(shown);
+  const QTextLine line = layout.lineAt(0);
+  const QPointF origin = lineOrigin(shown, line);
+  QRectF cells;
+  for (qsizetype i = from; i < to; i = boundaryAfter(i)) {
+    cells |= cellOf(line, origin, shown, i, boundaryAfter(i));
+  }
+  const int reach = fontMetrics().horizontalAdvance(u' ') + 1;
+  const QRect changed = cells.toAlignedRect().adjusted(-reach, 0, reach, 0);
+  return QRect(changed.left(), box.top(), changed.width(), box.height()) & box;
+}
+
+const QTextLayout& SampleLabel::viewLayout(const Piece& shown) const {
+  if (!viewLayout_ || laidOut_.start != shown.start || laidOut_.length != shown.length) {
+    viewLayout_ = std::make_unique<QTextLayout>();
+    layOut(*viewLayout_, shown.start, shown.length, startXs_.at(viewStart_));
+    laidOut_ = shown;
+  }
+  return *viewLayout_;
+}
+
+qsizetype SampleLabel::countPieceLength() const {
   const int narrowest = std::max(1, fontMetrics().horizontalAdvance(u'i'));
   return 2 * contentsRect().width() / narrowest + 8;
 }
@@ -172,8 +217,7 @@ void SampleLabel::follow() {
   const Piece shown = piece();
   bool jump = next_ < viewStart_ || next_ > shown.start + shown.length;
   if (!jump) {
-    QTextLayout layout;
-    layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+    const QTextLayout& layout = viewLayout(shown);
     const qsizetype inPiece = next_ - shown.start;
     const qreal x = onward(layout, inPiece);
     const qreal after =
@@ -259,8 +303,7 @@ void SampleLabel::layOut(QTextLayout& layout, qsizetype start, qsizetype length,
 std::pair<qsizetype, qsizetype> SampleLabel::visibleRange() const {
   const Piece shown = piece();
   if (fits_) return {0, shown_.size()};
-  QTextLayout layout;
-  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const QTextLayout& layout = viewLayout(shown);
   const qreal width = contentsRect().width();
   qsizetype end = shown.start;
   for (qsizetype after = boundaryAfter(end);
@@ -275,8 +318,7 @@ QRect SampleLabel::characterRect(qsizetype index) const {
   const auto [first, end] = visibleRange();
   if (index < first || index >= end) return {};
   const Piece shown = piece();
-  QTextLayout layout;
-  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const QTextLayout& layout = viewLayout(shown);
   return cellOf(layout.lineAt(0), lineOrigin(shown, layout.lineAt(0)), shown, index,
                 boundaryAfter(index))
       .toAlignedRect();
@@ -315,12 +357,12 @@ QRectF SampleLabel::cellOf(const QTextLine& line, QPointF origin, const Piece& s
 }
 
 void SampleLabel::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  // A key's repaint of a few cells stays inside the frame.
+  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   const Piece shown = piece();
-  QTextLayout layout;
-  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const QTextLayout& layout = viewLayout(shown);
   const QTextLine line = layout.lineAt(0);
   const QPointF origin = lineOrigin(shown, line);
   const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };
