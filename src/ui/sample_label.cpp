@@ -50,7 +50,6 @@ SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
-  pieceLength_ = countPieceLength();
 }
 
 SampleLabel::~SampleLabel() = default;
@@ -87,7 +86,7 @@ void SampleLabel::setText(std::string text) {
 
 void SampleLabel::relayOut() {
   viewLayout_.reset();
-  pieceLength_ = countPieceLength();
+  pieceLength_ = 0;
   const qsizetype start = viewStart_;
   startXs_.clear();
   startXs_[0] = 0;
@@ -153,6 +152,11 @@ const QTextLayout& SampleLabel::viewLayout(const Piece& shown) const {
     laidOut_ = shown;
   }
   return *viewLayout_;
+}
+
+qsizetype SampleLabel::pieceLength() const {
+  if (pieceLength_ == 0) pieceLength_ = countPieceLength();
+  return pieceLength_;
 }
 
 qsizetype SampleLabel::countPieceLength() const {

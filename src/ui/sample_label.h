@@ -99,7 +99,7 @@ class SampleLabel : public QFrame {
   qsizetype startPlacing(qsizetype index, qreal leftWidth) const;
   // Characters enough to fill the box, whatever their widths; counted again
   // with the layout.
-  qsizetype pieceLength() const { return pieceLength_; }
+  qsizetype pieceLength() const;
   qsizetype countPieceLength() const;
   // The character boundary at or before index, and the one after it.
   qsizetype boundaryBefore(qsizetype index) const;
@@ -121,7 +121,7 @@ class SampleLabel : public QFrame {
   // Distances from the text's start of view starts met so far, so that the
   // tab stops in view stand where they stand in the input box.
   std::map<qsizetype, qreal> startXs_{{0, 0}};
-  qsizetype pieceLength_ = 0;
+  mutable qsizetype pieceLength_ = 0;  // 0 until counted
   mutable std::unique_ptr<QTextLayout> viewLayout_;
   mutable Piece laidOut_;
 };
