@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
 #include "ui/event_time.h"
+#include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
@@ -82,6 +84,8 @@ class LayerTest : public QObject {
   void errorBoxText();
   void applicationTitle_data();
   void applicationTitle();
+  void fontsMatchAsTheirWholeListWould_data();
+  void fontsMatchAsTheirWholeListWould();
   void layoutScale_data();
   void layoutScale();
   void pixelsAtDpi_data();
@@ -176,6 +180,40 @@ void LayerTest::layoutScale_data() {
   QTest::newRow("denser screen, rounded down") << 13 << 16 << 418 << 514;
   QTest::newRow("double density") << 13 << 26 << 418 << 836;
   QTest::newRow("substitute on a denser screen") << 15 << 17 << 13 << 17;
+}
+
+void LayerTest::fontsMatchAsTheirWholeListWould_data() {
+  QTest::addColumn<bool>("monospace");
+  QTest::addColumn<QString>("family");
+  QTest::addColumn<QString>("fallback");
+  QTest::newRow("window font, not installed") << false << "MS Sans Serif"
+                                              << "DejaVu Sans";
+  QTest::newRow("text font, not installed") << true << "Lucida Console"
+                                            << "DejaVu Sans Mono";
+  QTest::newRow("installed") << false << "DejaVu Serif"
+                             << "DejaVu Sans";
+}
+
+void LayerTest::fontsMatchAsTheirWholeListWould() {
+  // A name that is not installed is not asked for; the font chosen must be
+  // the one Qt picks from the name and its fallback.
+  QFETCH(bool, monospace);
+  QFETCH(QString, family);
+  QFETCH(QString, fallback);
+  const QFont font = monospace ? ui::monospaceFont(family, 19) : ui::sansSerifFont(family, 19);
+  QFont asked = font;
+  asked.setFamilies({family, fallback});
+  const QFontInfo chosen(font);
+  const QFontInfo expected(asked);
+  QCOMPARE(chosen.family(), expected.family());
+  QCOMPARE(chosen.styleName(), expected.styleName());
+  QCOMPARE(chosen.pixelSize(), expected.pixelSize());
+  QCOMPARE(chosen.fixedPitch(), expected.fixedPitch());
+  for (const char32_t c : {U'Ж', U'\u05E9', U'\u4E2D'}) {
+    QCOMPARE(QFontMetrics(font).inFontUcs4(c), QFontMetrics(asked).inFontUcs4(c));
+    QCOMPARE(QFontMetrics(font).horizontalAdvance(QString::fromUcs4(&c, 1)),
+             QFontMetrics(asked).horizontalAdvance(QString::fromUcs4(&c, 1)));
+  }
 }
 
 void LayerTest::layoutScale() {
