@@ -78,6 +78,7 @@ void SampleLabel::setText(std::string text) {
   rightToLeft_ = std::as_const(shown_).isRightToLeft();
   hasTabs_ = text_.find('\t') != std::string::npos;
   next_ = 0;
+  nextByte_ = 0;
   wrong_ = false;
   typing_ = false;
   viewStart_ = 0;
@@ -104,10 +105,16 @@ void SampleLabel::relayOut() {
 
 void SampleLabel::setTyped(std::string_view typed) {
   const std::size_t matched = trial::matchedLength(text_, typed);
-  // The matched bytes end on a character boundary, so they convert alone.
-  const qsizetype next = matched == text_.size()
-                             ? shown_.size()
-                             : fromLocalBytes(std::string_view(text_).substr(0, matched)).size();
+  // The matched bytes end on a character boundary, so the bytes between the
+  // last next character and this one convert alone: a key converts no more
+  // than what it typed or took back.
+  const std::string_view between(text_.data() + std::min(matched, nextByte_),
+                                 std::max(matched, nextByte_) - std::min(matched, nextByte_));
+  const qsizetype moved = fromLocalBytes(between).size();
+  const qsizetype next = matched == text_.size() ? shown_.size()
+                         : matched >= nextByte_  ? next_ + moved
+                                                 : next_ - moved;
+  nextByte_ = matched;
   const bool wrong = typed.size() > matched;
   if (next == next_ && wrong == wrong_ && typing_ == !typed.empty()) return;
   const qsizetype before = next_;

@@ -116,6 +116,7 @@ class SampleLabel : public QFrame {
   bool fits_ = true;
   qsizetype viewStart_ = 0;
   qsizetype next_ = 0;
+  std::size_t nextByte_ = 0;  // next_ in text_
   bool wrong_ = false;
   bool typing_ = false;  // the input is not empty
   // Distances from the text's start of view starts met so far, so that the
