@@ -10,6 +10,7 @@
 #include "os/sample_lines.h"
 #include "trial/trial_rules.h"
 #include "trial/trial_state.h"
+#include "ui/input_bytes.h"
 
 class QAction;
 class QCloseEvent;
@@ -100,6 +101,7 @@ class WriteWindow : public QWidget {
 
   const char decimalSeparator_;
   trial::TrialState trial_;
+  ui::InputBytes inputBytes_;  // the input box's text as local bytes
   QMenuBar* menuBar_;
   QWidget* client_;  // the area under the menu bar, laid out as designed
   QLabel* corner_;   // the file and the line, in the menu bar's corner

@@ -24,6 +24,7 @@
 #include "ui/error_box.h"
 #include "ui/event_time.h"
 #include "ui/fonts.h"
+#include "ui/input_bytes.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
@@ -105,6 +106,7 @@ class LayerTest : public QObject {
   void labelDrawsEveryAmpersand();
   void labelShowsTheStartOfAHugeText();
   void inputTextIsLocalBytes();
+  void inputBytesFollowEveryEdit();
   void inputHasNoLengthLimit();
   void inputSelectsAllOnKeyboardFocus_data();
   void inputSelectsAllOnKeyboardFocus();
@@ -400,6 +402,32 @@ void LayerTest::labelShowsTheStartOfAHugeText() {
   for (int i = 0; words.size() < 2'000'000; ++i) words += (i % 3 == 0 ? "kappa " : "beta ");
   const std::string start = words.substr(0, 2000);
   QCOMPARE(labelInk(words), labelInk(start));
+}
+
+void LayerTest::inputBytesFollowEveryEdit() {
+  // Kept key by key, the bytes must be those of the whole text converted
+  // afresh, whatever the edit.
+  const QString pair = QString::fromUtf8("\U0001F600");
+  const QList<QString> edits = {
+      QStringLiteral("П"),
+      QStringLiteral("Пр"),
+      QStringLiteral("При"),                // typed
+      QStringLiteral("Пр"),                 // BackSpace
+      QStringLiteral("Пр") + pair,          // a pair at once
+      QStringLiteral("Пр") + pair.front(),  // half of it, as an odd edit could leave
+      QStringLiteral("Пр") + pair,          // and the rest
+      QStringLiteral("Пр") + pair.front(),  // its second half taken
+      QStringLiteral("Пр"),
+      QStringLiteral("Пxр"),  // typed in the middle
+      QStringLiteral("Пxрy"),
+      QStringLiteral("z"),  // all selected and replaced
+      QString(),
+      QStringLiteral("a & b"),  // cleared, then typed again
+  };
+  ui::InputBytes bytes;
+  for (const QString& text : edits) {
+    QCOMPARE(bytes.update(text), ui::toLocalBytes(text));
+  }
 }
 
 void LayerTest::inputTextIsLocalBytes() {
