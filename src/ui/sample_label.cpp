@@ -44,6 +44,13 @@ bool isInvisible(QChar c) {
   return trial::isInvisible(c.unicode());
 }
 
+// Between two ASCII characters there is always a character boundary, but
+// between CR and LF: every rule that joins characters into one names
+// characters beyond ASCII. The common case needs no boundary finder then.
+bool asciiBoundary(QChar before, QChar after) {
+  return before.unicode() < 0x80 && after.unicode() < 0x80 && before != u'\r';
+}
+
 }  // namespace
 
 SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
@@ -87,6 +94,7 @@ void SampleLabel::setText(std::string text) {
 
 void SampleLabel::relayOut() {
   viewLayout_.reset();
+  piece_.reset();
   pieceLength_ = 0;
   const qsizetype start = viewStart_;
   startXs_.clear();
@@ -144,8 +152,10 @@ QRect SampleLabel::changedRect(qsizetype first, qsizetype last) const {
   const QTextLine line = layout.lineAt(0);
   const QPointF origin = lineOrigin(shown, line);
   QRectF cells;
-  for (qsizetype i = from; i < to; i = boundaryAfter(i)) {
-    cells |= cellOf(line, origin, shown, i, boundaryAfter(i));
+  for (qsizetype i = from; i < to;) {
+    const qsizetype after = boundaryAfter(i);
+    cells |= cellOf(line, origin, shown, i, after);
+    i = after;
   }
   const int reach = fontMetrics().horizontalAdvance(u' ') + 1;
   const QRect changed = cells.toAlignedRect().adjusted(-reach, 0, reach, 0);
@@ -177,6 +187,7 @@ qreal SampleLabel::tabDistance() const {
 
 qsizetype SampleLabel::boundaryBefore(qsizetype index) const {
   if (index <= 0 || index >= shown_.size()) return std::clamp(index, qsizetype(0), shown_.size());
+  if (asciiBoundary(shown_.at(index - 1), shown_.at(index))) return index;
   const qsizetype from = std::max(qsizetype(0), index - kBoundaryReach);
   const qsizetype to = std::min(shown_.size(), index + kBoundaryReach);
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown_.constData() + from, to - from);
@@ -188,6 +199,10 @@ qsizetype SampleLabel::boundaryBefore(qsizetype index) const {
 
 qsizetype SampleLabel::boundaryAfter(qsizetype index) const {
   if (index >= shown_.size()) return shown_.size();
+  if (index >= 0 && shown_.at(index).unicode() < 0x80 && shown_.at(index) != u'\r' &&
+      (index + 1 == shown_.size() || asciiBoundary(shown_.at(index), shown_.at(index + 1)))) {
+    return index + 1;
+  }
   const qsizetype from = std::max(qsizetype(0), index - kBoundaryReach);
   const qsizetype to = std::min(shown_.size(), index + kBoundaryReach);
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown_.constData() + from, to - from);
@@ -264,12 +279,14 @@ void SampleLabel::setViewStart(qsizetype start) {
 }
 
 SampleLabel::Piece SampleLabel::piece() const {
+  if (piece_ && piece_->start == viewStart_) return *piece_;
   const QRect box = contentsRect();
   if (fits_) return {0, shown_.size(), QPointF(box.topLeft())};
   const qsizetype end = boundaryBefore(std::min(viewStart_ + pieceLength(), shown_.size()));
-  return {viewStart_,
-          std::max(end, std::min(boundaryAfter(viewStart_), shown_.size())) - viewStart_,
-          QPointF(box.topLeft())};
+  piece_ = Piece{viewStart_,
+                 std::max(end, std::min(boundaryAfter(viewStart_), shown_.size())) - viewStart_,
+                 QPointF(box.topLeft())};
+  return *piece_;
 }
 
 void SampleLabel::layOut(QTextLayout& layout, qsizetype start, qsizetype length,

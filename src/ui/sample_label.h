@@ -5,6 +5,7 @@
 #include <QString>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -122,7 +123,8 @@ class SampleLabel : public QFrame {
   // Distances from the text's start of view starts met so far, so that the
   // tab stops in view stand where they stand in the input box.
   std::map<qsizetype, qreal> startXs_{{0, 0}};
-  mutable qsizetype pieceLength_ = 0;  // 0 until counted
+  mutable qsizetype pieceLength_ = 0;   // 0 until counted
+  mutable std::optional<Piece> piece_;  // piece() of the view start it names
   mutable std::unique_ptr<QTextLayout> viewLayout_;
   mutable Piece laidOut_;
 };
