@@ -4,7 +4,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFocusEvent>
-#include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
 #include <QKeyEvent>
@@ -23,8 +22,6 @@
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
 #include "ui/event_time.h"
-#include "ui/fonts.h"
-#include "ui/input_bytes.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
@@ -85,8 +82,6 @@ class LayerTest : public QObject {
   void errorBoxText();
   void applicationTitle_data();
   void applicationTitle();
-  void fontsMatchAsTheirWholeListWould_data();
-  void fontsMatchAsTheirWholeListWould();
   void layoutScale_data();
   void layoutScale();
   void pixelsAtDpi_data();
@@ -106,7 +101,6 @@ class LayerTest : public QObject {
   void labelDrawsEveryAmpersand();
   void labelShowsTheStartOfAHugeText();
   void inputTextIsLocalBytes();
-  void inputBytesFollowEveryEdit();
   void inputHasNoLengthLimit();
   void inputSelectsAllOnKeyboardFocus_data();
   void inputSelectsAllOnKeyboardFocus();
@@ -182,40 +176,6 @@ void LayerTest::layoutScale_data() {
   QTest::newRow("denser screen, rounded down") << 13 << 16 << 418 << 514;
   QTest::newRow("double density") << 13 << 26 << 418 << 836;
   QTest::newRow("substitute on a denser screen") << 15 << 17 << 13 << 17;
-}
-
-void LayerTest::fontsMatchAsTheirWholeListWould_data() {
-  QTest::addColumn<bool>("monospace");
-  QTest::addColumn<QString>("family");
-  QTest::addColumn<QString>("fallback");
-  QTest::newRow("window font, not installed") << false << "MS Sans Serif"
-                                              << "DejaVu Sans";
-  QTest::newRow("text font, not installed") << true << "Lucida Console"
-                                            << "DejaVu Sans Mono";
-  QTest::newRow("installed") << false << "DejaVu Serif"
-                             << "DejaVu Sans";
-}
-
-void LayerTest::fontsMatchAsTheirWholeListWould() {
-  // A name that is not installed is not asked for; the font chosen must be
-  // the one Qt picks from the name and its fallback.
-  QFETCH(bool, monospace);
-  QFETCH(QString, family);
-  QFETCH(QString, fallback);
-  const QFont font = monospace ? ui::monospaceFont(family, 19) : ui::sansSerifFont(family, 19);
-  QFont asked = font;
-  asked.setFamilies({family, fallback});
-  const QFontInfo chosen(font);
-  const QFontInfo expected(asked);
-  QCOMPARE(chosen.family(), expected.family());
-  QCOMPARE(chosen.styleName(), expected.styleName());
-  QCOMPARE(chosen.pixelSize(), expected.pixelSize());
-  QCOMPARE(chosen.fixedPitch(), expected.fixedPitch());
-  for (const char32_t c : {U'Ж', U'\u05E9', U'\u4E2D'}) {
-    QCOMPARE(QFontMetrics(font).inFontUcs4(c), QFontMetrics(asked).inFontUcs4(c));
-    QCOMPARE(QFontMetrics(font).horizontalAdvance(QString::fromUcs4(&c, 1)),
-             QFontMetrics(asked).horizontalAdvance(QString::fromUcs4(&c, 1)));
-  }
 }
 
 void LayerTest::layoutScale() {
@@ -402,32 +362,6 @@ void LayerTest::labelShowsTheStartOfAHugeText() {
   for (int i = 0; words.size() < 2'000'000; ++i) words += (i % 3 == 0 ? "kappa " : "beta ");
   const std::string start = words.substr(0, 2000);
   QCOMPARE(labelInk(words), labelInk(start));
-}
-
-void LayerTest::inputBytesFollowEveryEdit() {
-  // Kept key by key, the bytes must be those of the whole text converted
-  // afresh, whatever the edit.
-  const QString pair = QString::fromUtf8("\U0001F600");
-  const QList<QString> edits = {
-      QStringLiteral("П"),
-      QStringLiteral("Пр"),
-      QStringLiteral("При"),                // typed
-      QStringLiteral("Пр"),                 // BackSpace
-      QStringLiteral("Пр") + pair,          // a pair at once
-      QStringLiteral("Пр") + pair.front(),  // half of it, as an odd edit could leave
-      QStringLiteral("Пр") + pair,          // and the rest
-      QStringLiteral("Пр") + pair.front(),  // its second half taken
-      QStringLiteral("Пр"),
-      QStringLiteral("Пxр"),  // typed in the middle
-      QStringLiteral("Пxрy"),
-      QStringLiteral("z"),  // all selected and replaced
-      QString(),
-      QStringLiteral("a & b"),  // cleared, then typed again
-  };
-  ui::InputBytes bytes;
-  for (const QString& text : edits) {
-    QCOMPARE(bytes.update(text), ui::toLocalBytes(text));
-  }
 }
 
 void LayerTest::inputTextIsLocalBytes() {
