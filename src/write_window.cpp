@@ -275,7 +275,7 @@ void WriteWindow::onInputChanged() {
   const auto time = changeTime();
   const auto how = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
   ui::dispatch([this, time, how] {
-    const std::string input = ui::toLocalBytes(input_->text());
+    const std::string& input = inputBytes_.update(input_->text());
     sample_->setTyped(input);
     countAccuracy(input.empty(), how);
     const trial::Step step =

@@ -14,6 +14,7 @@
 #include "trial/trial_rules.h"
 #include "trial/trial_state.h"
 #include "trial/typing_accuracy.h"
+#include "ui/input_bytes.h"
 
 class QAction;
 class QCloseEvent;
@@ -112,6 +113,7 @@ class WriteWindow : public QWidget {
 
   const char decimalSeparator_;
   trial::TrialState trial_;
+  ui::InputBytes inputBytes_;  // the input box's text as local bytes
   QMenuBar* menuBar_;
   QWidget* content_;  // the area under the menu bar, laid out in pixels for 96 dpi
   QLabel* corner_;    // the file and the line, in the menu bar's corner

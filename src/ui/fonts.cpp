@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace ui {
@@ -8,11 +9,24 @@ namespace {
 constexpr char kSansSerifFallback[] = "DejaVu Sans";
 constexpr char kMonospaceFallback[] = "DejaVu Sans Mono";
 
+// The name, then the fallback. A name that is not installed is left out
+// rather than asked for: Qt would match it in vain, through fontconfig's
+// whole fallback list, before it came to the fallback it chooses anyway.
+QStringList familiesFor(const QString& family, const char* fallback) {
+  const QString next = QString::fromLatin1(fallback);
+  const QStringList installed = QFontDatabase::families();
+  if (!installed.contains(family, Qt::CaseInsensitive) &&
+      installed.contains(next, Qt::CaseInsensitive)) {
+    return {next};
+  }
+  return {family, next};
+}
+
 }  // namespace
 
 QFont sansSerifFont(const QString& family, int pixelSize) {
   QFont font;
-  font.setFamilies({family, QString::fromLatin1(kSansSerifFallback)});
+  font.setFamilies(familiesFor(family, kSansSerifFallback));
   font.setPixelSize(pixelSize);
   font.setStyleHint(QFont::SansSerif);
   return font;
@@ -20,7 +34,7 @@ QFont sansSerifFont(const QString& family, int pixelSize) {
 
 QFont monospaceFont(const QString& family, int pixelSize) {
   QFont font;
-  font.setFamilies({family, QString::fromLatin1(kMonospaceFallback)});
+  font.setFamilies(familiesFor(family, kMonospaceFallback));
   font.setPixelSize(pixelSize);
   // TypeWriter maps to fontconfig's "monospace"; fixed pitch keeps the match
   // monospaced should that alias be missing.

@@ -60,4 +60,8 @@ void ResultsTitleRow::paintSection(QPainter* painter, const QRect& rect, int log
   drawCellText(painter, rect, model()->headerData(logicalIndex, orientation()).toString());
 }
 
+QSize ResultsTitleRow::sectionSizeFromContents(int logicalIndex) const {
+  return {sectionSize(logicalIndex), minimumHeight()};
+}
+
 }  // namespace ui

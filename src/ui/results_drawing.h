@@ -27,6 +27,10 @@ class ResultsTitleRow : public QHeaderView {
 
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+  // The row's height is fixed and its sections are sized by hand, so the
+  // titles are never measured: Qt would measure them in bold, loading a
+  // face that nothing draws with.
+  QSize sectionSizeFromContents(int logicalIndex) const override;
 };
 
 }  // namespace ui

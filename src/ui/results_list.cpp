@@ -24,6 +24,8 @@ constexpr int kRowPitch = kRowHeight + kGridLine;
 ResultsList::ResultsList(QWidget* parent) : QTableView(parent), rows_(new ResultsModel(this)) {
   auto* titles = new ResultsTitleRow(this);
   setHorizontalHeader(titles);
+  // Hidden before there are rows, or the view measures their numbers.
+  verticalHeader()->hide();
   setModel(rows_);
   setItemDelegate(new ResultsCellDelegate(this));
 
@@ -34,7 +36,6 @@ ResultsList::ResultsList(QWidget* parent) : QTableView(parent), rows_(new Result
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   verticalScrollBar()->setTracking(true);
 
-  verticalHeader()->hide();
   verticalHeader()->setMinimumSectionSize(kGridLine);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(kRowPitch);

@@ -36,9 +36,19 @@ constexpr qsizetype kBoundaryReach = 64;
 // Drawn in place of a character that shows as nothing, so that it has a
 // cell for its mark: a space, which takes no side in right-to-left text.
 constexpr char16_t kInvisibleStandIn = u' ';
+// A key repaints the cells it changed alone while they are this few; a
+// paste or a cleared input repaints the whole label.
+constexpr qsizetype kMostCellsRepainted = 8;
 
 bool isInvisible(QChar c) {
   return trial::isInvisible(c.unicode());
+}
+
+// Between two ASCII characters there is always a character boundary, but
+// between CR and LF: every rule that joins characters into one names
+// characters beyond ASCII. The common case needs no boundary finder then.
+bool asciiBoundary(QChar before, QChar after) {
+  return before.unicode() < 0x80 && after.unicode() < 0x80 && before != u'\r';
 }
 
 }  // namespace
@@ -48,6 +58,8 @@ SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
   setLineWidth(1);
   setFocusPolicy(Qt::NoFocus);
 }
+
+SampleLabel::~SampleLabel() = default;
 
 QColor SampleLabel::typedBackground(const QPalette& palette) {
   const QColor window = palette.color(QPalette::Window);
@@ -73,6 +85,7 @@ void SampleLabel::setText(std::string text) {
   rightToLeft_ = std::as_const(shown_).isRightToLeft();
   hasTabs_ = text_.find('\t') != std::string::npos;
   next_ = 0;
+  nextByte_ = 0;
   wrong_ = false;
   typing_ = false;
   viewStart_ = 0;
@@ -80,6 +93,9 @@ void SampleLabel::setText(std::string text) {
 }
 
 void SampleLabel::relayOut() {
+  viewLayout_.reset();
+  piece_.reset();
+  pieceLength_ = 0;
   const qsizetype start = viewStart_;
   startXs_.clear();
   startXs_[0] = 0;
@@ -97,20 +113,70 @@ void SampleLabel::relayOut() {
 
 void SampleLabel::setTyped(std::string_view typed) {
   const std::size_t matched = trial::matchedLength(text_, typed);
-  // The matched bytes end on a character boundary, so they convert alone.
-  const qsizetype next = matched == text_.size()
-                             ? shown_.size()
-                             : fromLocalBytes(std::string_view(text_).substr(0, matched)).size();
+  // The matched bytes end on a character boundary, so the bytes between the
+  // last next character and this one convert alone: a key converts no more
+  // than what it typed or took back.
+  const std::string_view between(text_.data() + std::min(matched, nextByte_),
+                                 std::max(matched, nextByte_) - std::min(matched, nextByte_));
+  const qsizetype moved = fromLocalBytes(between).size();
+  const qsizetype next = matched == text_.size() ? shown_.size()
+                         : matched >= nextByte_  ? next_ + moved
+                                                 : next_ - moved;
+  nextByte_ = matched;
   const bool wrong = typed.size() > matched;
   if (next == next_ && wrong == wrong_ && typing_ == !typed.empty()) return;
+  const qsizetype before = next_;
+  const bool wrongBefore = wrong_;
+  const qsizetype viewBefore = viewStart_;
   next_ = next;
   wrong_ = wrong;
   typing_ = !typed.empty();
   follow();
-  update();
+  // Past the end the mark stands outside every cell.
+  const bool pastTheEnd = (wrong_ || wrongBefore) && std::max(before, next_) == shown_.size();
+  if (viewStart_ != viewBefore || pastTheEnd) {
+    update();
+  } else {
+    update(changedRect(std::min(before, next_), std::max(before, next_)));
+  }
+}
+
+QRect SampleLabel::changedRect(qsizetype first, qsizetype last) const {
+  const Piece shown = piece();
+  const QRect box = contentsRect();
+  const qsizetype from = std::max(first, shown.start);
+  const qsizetype to = std::min(boundaryAfter(last), shown.start + shown.length);
+  if (to - from > kMostCellsRepainted) return rect();
+  if (from >= to) return {};
+  const QTextLayout& layout = viewLayout(shown);
+  const QTextLine line = layout.lineAt(0);
+  const QPointF origin = lineOrigin(shown, line);
+  QRectF cells;
+  for (qsizetype i = from; i < to;) {
+    const qsizetype after = boundaryAfter(i);
+    cells |= cellOf(line, origin, shown, i, after);
+    i = after;
+  }
+  const int reach = fontMetrics().horizontalAdvance(u' ') + 1;
+  const QRect changed = cells.toAlignedRect().adjusted(-reach, 0, reach, 0);
+  return QRect(changed.left(), box.top(), changed.width(), box.height()) & box;
+}
+
+const QTextLayout& SampleLabel::viewLayout(const Piece& shown) const {
+  if (!viewLayout_ || laidOut_.start != shown.start || laidOut_.length != shown.length) {
+    viewLayout_ = std::make_unique<QTextLayout>();
+    layOut(*viewLayout_, shown.start, shown.length, startXs_.at(viewStart_));
+    laidOut_ = shown;
+  }
+  return *viewLayout_;
 }
 
 qsizetype SampleLabel::pieceLength() const {
+  if (pieceLength_ == 0) pieceLength_ = countPieceLength();
+  return pieceLength_;
+}
+
+qsizetype SampleLabel::countPieceLength() const {
   const int narrowest = std::max(1, fontMetrics().horizontalAdvance(u'i'));
   return 2 * contentsRect().width() / narrowest + 8;
 }
@@ -121,6 +187,7 @@ qreal SampleLabel::tabDistance() const {
 
 qsizetype SampleLabel::boundaryBefore(qsizetype index) const {
   if (index <= 0 || index >= shown_.size()) return std::clamp(index, qsizetype(0), shown_.size());
+  if (asciiBoundary(shown_.at(index - 1), shown_.at(index))) return index;
   const qsizetype from = std::max(qsizetype(0), index - kBoundaryReach);
   const qsizetype to = std::min(shown_.size(), index + kBoundaryReach);
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown_.constData() + from, to - from);
@@ -132,6 +199,10 @@ qsizetype SampleLabel::boundaryBefore(qsizetype index) const {
 
 qsizetype SampleLabel::boundaryAfter(qsizetype index) const {
   if (index >= shown_.size()) return shown_.size();
+  if (index >= 0 && shown_.at(index).unicode() < 0x80 && shown_.at(index) != u'\r' &&
+      (index + 1 == shown_.size() || asciiBoundary(shown_.at(index), shown_.at(index + 1)))) {
+    return index + 1;
+  }
   const qsizetype from = std::max(qsizetype(0), index - kBoundaryReach);
   const qsizetype to = std::min(shown_.size(), index + kBoundaryReach);
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, shown_.constData() + from, to - from);
@@ -172,8 +243,7 @@ void SampleLabel::follow() {
   const Piece shown = piece();
   bool jump = next_ < viewStart_ || next_ > shown.start + shown.length;
   if (!jump) {
-    QTextLayout layout;
-    layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+    const QTextLayout& layout = viewLayout(shown);
     const qsizetype inPiece = next_ - shown.start;
     const qreal x = onward(layout, inPiece);
     const qreal after =
@@ -209,12 +279,14 @@ void SampleLabel::setViewStart(qsizetype start) {
 }
 
 SampleLabel::Piece SampleLabel::piece() const {
+  if (piece_ && piece_->start == viewStart_) return *piece_;
   const QRect box = contentsRect();
   if (fits_) return {0, shown_.size(), QPointF(box.topLeft())};
   const qsizetype end = boundaryBefore(std::min(viewStart_ + pieceLength(), shown_.size()));
-  return {viewStart_,
-          std::max(end, std::min(boundaryAfter(viewStart_), shown_.size())) - viewStart_,
-          QPointF(box.topLeft())};
+  piece_ = Piece{viewStart_,
+                 std::max(end, std::min(boundaryAfter(viewStart_), shown_.size())) - viewStart_,
+                 QPointF(box.topLeft())};
+  return *piece_;
 }
 
 void SampleLabel::layOut(QTextLayout& layout, qsizetype start, qsizetype length,
@@ -259,8 +331,7 @@ void SampleLabel::layOut(QTextLayout& layout, qsizetype start, qsizetype length,
 std::pair<qsizetype, qsizetype> SampleLabel::visibleRange() const {
   const Piece shown = piece();
   if (fits_) return {0, shown_.size()};
-  QTextLayout layout;
-  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const QTextLayout& layout = viewLayout(shown);
   const qreal width = contentsRect().width();
   qsizetype end = shown.start;
   for (qsizetype after = boundaryAfter(end);
@@ -275,8 +346,7 @@ QRect SampleLabel::characterRect(qsizetype index) const {
   const auto [first, end] = visibleRange();
   if (index < first || index >= end) return {};
   const Piece shown = piece();
-  QTextLayout layout;
-  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const QTextLayout& layout = viewLayout(shown);
   return cellOf(layout.lineAt(0), lineOrigin(shown, layout.lineAt(0)), shown, index,
                 boundaryAfter(index))
       .toAlignedRect();
@@ -315,12 +385,12 @@ QRectF SampleLabel::cellOf(const QTextLine& line, QPointF origin, const Piece& s
 }
 
 void SampleLabel::paintEvent(QPaintEvent* event) {
-  QFrame::paintEvent(event);
+  // A key's repaint of a few cells stays inside the frame.
+  if (!contentsRect().contains(event->rect())) QFrame::paintEvent(event);
   QPainter painter(this);
   painter.setClipRect(contentsRect());
   const Piece shown = piece();
-  QTextLayout layout;
-  layOut(layout, shown.start, shown.length, startXs_.at(viewStart_));
+  const QTextLayout& layout = viewLayout(shown);
   const QTextLine line = layout.lineAt(0);
   const QPointF origin = lineOrigin(shown, line);
   const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };

@@ -4,6 +4,8 @@
 #include <QFrame>
 #include <QString>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,7 @@ class SampleLabel : public QFrame {
 
  public:
   explicit SampleLabel(QWidget* parent = nullptr);
+  ~SampleLabel() override;
 
   // The text as local bytes.
   const std::string& text() const { return text_; }
@@ -72,6 +75,15 @@ class SampleLabel : public QFrame {
     QPointF origin;
   };
   Piece piece() const;
+  // The piece in view, laid out once and kept until the view moves or the
+  // text, the font or the size change: a key that moves no view lays
+  // nothing out.
+  const QTextLayout& viewLayout(const Piece& shown) const;
+  // What a change of the next character and its mark repaints: the cells
+  // from the first to the last character whose marks changed, and a
+  // character's width either side for glyphs that reach past their cells;
+  // the whole label when that is more than a few characters.
+  QRect changedRect(qsizetype first, qsizetype last) const;
   QPointF lineOrigin(const Piece& shown, const QTextLine& line) const;
   // The box of the characters [index, end) of the piece, in the widget.
   QRectF cellOf(const QTextLine& line, QPointF origin, const Piece& shown, qsizetype index,
@@ -88,8 +100,10 @@ class SampleLabel : public QFrame {
   // The earliest character boundary from which index lies at most
   // leftWidth on, looking back no further than a piece.
   qsizetype startPlacing(qsizetype index, qreal leftWidth) const;
-  // Characters enough to fill the box, whatever their widths.
+  // Characters enough to fill the box, whatever their widths; counted again
+  // with the layout.
   qsizetype pieceLength() const;
+  qsizetype countPieceLength() const;
   // The character boundary at or before index, and the one after it.
   qsizetype boundaryBefore(qsizetype index) const;
   qsizetype boundaryAfter(qsizetype index) const;
@@ -105,11 +119,16 @@ class SampleLabel : public QFrame {
   bool fits_ = true;
   qsizetype viewStart_ = 0;
   qsizetype next_ = 0;
+  std::size_t nextByte_ = 0;  // next_ in text_
   bool wrong_ = false;
   bool typing_ = false;  // the input is not empty
   // Distances from the text's start of view starts met so far, so that the
   // tab stops in view stand where they stand in the input box.
   std::map<qsizetype, qreal> startXs_{{0, 0}};
+  mutable qsizetype pieceLength_ = 0;   // 0 until counted
+  mutable std::optional<Piece> piece_;  // piece() of the view start it names
+  mutable std::unique_ptr<QTextLayout> viewLayout_;
+  mutable Piece laidOut_;
 };
 
 }  // namespace ui

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScreen>
 #include <QTest>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -173,6 +174,8 @@ class SampleLabelTest : public QObject {
   void fittingSampleLooksAsBefore_data();
   void fittingSampleLooksAsBefore();
   void viewMovesInSteps();
+  void keyByKeyLooksAsDrawnAfresh_data();
+  void keyByKeyLooksAsDrawnAfresh();
   void typedPastTheEndIsMarked();
   void startIsInViewAtEveryLength_data();
   void startIsInViewAtEveryLength();
@@ -335,6 +338,54 @@ void SampleLabelTest::viewMovesInSteps() {
     QVERIFY(nowFirst <= typed && typed < end);
   }
   QCOMPARE(label->visibleRange().first, 0);
+}
+
+void SampleLabelTest::keyByKeyLooksAsDrawnAfresh_data() {
+  QTest::addColumn<QString>("sample");
+  QTest::newRow("fitting") << QStringLiteral("Sample text");
+  QTest::newRow("long, the view jumps") << QString::fromUtf8(kLongLine);
+  QTest::newRow("tab and invisible") << QStringLiteral("ab\tcd\u200Bef gh\tij");
+  QTest::newRow("right to left") << QStringLiteral(
+      "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD abc \u05E9\u05DC\u05D5\u05DD "
+      "\u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD "
+      "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD");
+}
+
+void SampleLabelTest::keyByKeyLooksAsDrawnAfresh() {
+  // A key repaints only the cells it changed; what is on the screen after
+  // any run of keys must be what a whole fresh paint draws.
+  QFETCH(QString, sample);
+  const auto label = windowLabel();
+  label->setText(ui::toLocalBytes(sample));
+  label->show();
+  QVERIFY(QTest::qWaitForWindowExposed(label.get()));
+  const QString wrongKey = sample.startsWith(u'x') ? QStringLiteral("y") : QStringLiteral("x");
+  QList<QString> inputs;
+  const qsizetype slipAt = std::min<qsizetype>(5, sample.size() - 1);
+  for (qsizetype typed = 1; typed <= sample.size(); ++typed) {
+    inputs.append(sample.left(typed));
+    if (typed == slipAt) {
+      inputs.append(sample.left(typed) + wrongKey);  // a slip
+      inputs.append(sample.left(typed) + wrongKey + wrongKey);
+      inputs.append(sample.left(typed) + wrongKey);  // BackSpace
+      inputs.append(sample.left(typed));             // corrected
+    }
+  }
+  inputs.append(sample + wrongKey);  // past the end
+  inputs.append(sample);
+  for (qsizetype typed = sample.size() - 1; typed >= sample.size() / 2; --typed) {
+    inputs.append(sample.left(typed));  // BackSpace, back over a jump of the view
+  }
+  inputs.append(sample);     // completed
+  inputs.append(QString());  // and cleared
+  for (const QString& input : std::as_const(inputs)) {
+    label->setTyped(ui::toLocalBytes(input));
+    QCoreApplication::processEvents();
+    const QImage shown =
+        label->screen()->grabWindow(label->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QVERIFY2(shown == fresh, qPrintable(QStringLiteral("after typing \"%1\"").arg(input)));
+  }
 }
 
 void SampleLabelTest::typedPastTheEndIsMarked() {
