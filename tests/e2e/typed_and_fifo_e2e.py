@@ -153,6 +153,12 @@ def trial(window):
     return row.group(1)
 
 
+def result_text(seconds):
+    """What the closing message reads of a trial that took those seconds;
+    the log line is the same and CR LF."""
+    return r"11 characters in %s seconds\(%s cps\)" % (re.escape(seconds), NUMBER)
+
+
 def fifo_log(program, wm_close, folder, home):
     log = os.path.join(home, "best.txt")
     with open(os.path.join(folder, "file.txt"), "w", encoding="utf-8") as sample:
@@ -165,19 +171,17 @@ def fifo_log(program, wm_close, folder, home):
     try:
         window = Window(app, SAMPLE)
         seconds = trial(window)
-        message = r"11 characters in %s seconds\(%s cps\)" % (re.escape(seconds), NUMBER)
-        window.close(wm_close, message)
+        window.close(wm_close, result_text(seconds))
         window.answer("the error box", re.escape("I/O error 6."))
         if app.process.poll() is not None:
             raise Failure("the program ended after the first failure: " + app.output())
-        window.close(wm_close, message)
+        window.close(wm_close, result_text(seconds))
         window.answer("the second error box",
                       re.escape("I/O error 6.") + r"\nThe log failed twice: .*")
         output = app.exit_output()
     finally:
         app.stop()
-    line = r"11 characters in %s seconds\(%s cps\)\r\n" % (re.escape(seconds), NUMBER)
-    if not re.search(line, output):
+    if not re.search(result_text(seconds) + r"\r\n", output):
         raise Failure("standard error holds %r, not the line" % output)
 
     # A reader that is there gets the line.
@@ -186,15 +190,13 @@ def fifo_log(program, wm_close, folder, home):
     try:
         window = Window(app, SAMPLE)
         seconds = trial(window)
-        window.close(wm_close, r"11 characters in %s seconds\(%s cps\)" % (re.escape(seconds),
-                                                                          NUMBER))
+        window.close(wm_close, result_text(seconds))
         app.wait_exit()
         received = os.read(reader, 4096).decode()
     finally:
         os.close(reader)
         app.stop()
-    line = r"11 characters in %s seconds\(%s cps\)\r\n" % (re.escape(seconds), NUMBER)
-    if not re.fullmatch(line, received):
+    if not re.fullmatch(result_text(seconds) + r"\r\n", received):
         raise Failure("the reader got %r" % received)
     if not stat.S_ISFIFO(os.stat(log).st_mode):
         raise Failure("the FIFO is gone")
