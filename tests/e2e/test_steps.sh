@@ -35,7 +35,7 @@ start_xvfb() {
 # the test started.
 make_scratch() {
   tmp=$(mktemp -d "$@")
-  app= xvfb=
+  app='' xvfb=''
   trap remove_scratch EXIT
 }
 remove_scratch() {
