@@ -44,3 +44,19 @@ function(typetrial_qttest name)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/${name}.config;${TYPETRIAL_LSAN_OPTIONS}")
 endfunction()
+
+# typetrial_e2e_test(<name> <script> [WAYLAND] ARGS ...): a shell script of
+# tests/e2e run by bash with its arguments, given two minutes. Qt's Wayland
+# plugin leaves memory behind in libraries it loads and unloads again, which
+# LeakSanitizer can no longer name at exit, so no suppression can match them:
+# a WAYLAND test checks no leaks, the X11 tests check them.
+function(typetrial_e2e_test name script)
+  cmake_parse_arguments(ARG "WAYLAND" "" "ARGS" ${ARGN})
+  add_test(NAME ${name} COMMAND bash ${PROJECT_SOURCE_DIR}/tests/e2e/${script} ${ARG_ARGS})
+  if(ARG_WAYLAND)
+    set(environment "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1")
+  else()
+    set(environment "${TYPETRIAL_LSAN_OPTIONS}")
+  endif()
+  set_tests_properties(${name} PROPERTIES TIMEOUT 120 ENVIRONMENT "${environment}")
+endfunction()

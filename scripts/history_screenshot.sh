@@ -8,43 +8,26 @@
 # Needs xvfb, xdotool and imagemagick (for import).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+me=history_screenshot
+source "$root/scripts/screenshot_steps.sh"
 dark=()
 out=$root/docs/screenshot-history.png
 if [ "${1:-}" = --dark ]; then dark=(--dark); out=$root/docs/screenshot-history-dark.png; shift; fi
 
-if [ $# -ge 1 ]; then
-  build=$(cd "$1" && pwd)
-else
-  build=$root/build/screenshot
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
-  cmake --build "$build" -j 4 --target typetrial_make_history typetrial_history_demo >/dev/null
-fi
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/typetrial-history-shot.XXXXXX")
-xvfb_pid='' app_pid=''
-cleanup() {
-  set +e
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
+use_build "${1:-}" ON typetrial_make_history typetrial_history_demo
+make_work typetrial-history-shot
 
 "$build/bench/typetrial_make_history" "$work/history.sqlite" 300 21 >/dev/null
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
-until [ -s "$work/display" ]; do sleep 0.05; done
+wait_for 20 test -s "$work/display" || { cat "$work/xvfb.log" >&2; echo "$me: Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 HOME=$work LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb "$build/bench/typetrial_history_demo" \
   "$work/history.sqlite" "${dark[@]}" >"$work/demo.log" 2>&1 &
 app_pid=$!
-deadline=$((SECONDS + 20))
-until window=$(xdotool search --onlyvisible --name '^History$' 2>/dev/null | head -1) && [ -n "$window" ]; do
-  [ $SECONDS -lt $deadline ] || { cat "$work/demo.log" >&2; echo "history_screenshot: no window" >&2; exit 1; }
-  sleep 0.1
-done
+history_shown() { window=$(xdotool search --onlyvisible --name '^History$' 2>/dev/null | head -1) && [ -n "$window" ]; }
+wait_for_window 20 "$work/demo.log" History history_shown
 sleep 1  # the chart draws after the first paint's layout
 import -window "$window" "$out"
 echo "history_screenshot: $out"

@@ -14,6 +14,8 @@ set -euo pipefail
 # Cuts of the sample below count characters, not bytes.
 export LC_ALL=C.UTF-8
 root=$(cd "$(dirname "$0")/.." && pwd)
+me=screenshot
+source "$root/scripts/screenshot_steps.sh"
 wayland=false scene=pangram
 while [ $# -gt 0 ]; do
   case $1 in
@@ -49,38 +51,12 @@ for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found" >&2; exit 1; }
 done
 
-if [ $# -ge 1 ]; then
-  build=$(cd "$1" && pwd)
-else
-  build=$root/build/screenshot
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DTYPETRIAL_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$build" -j "$(nproc)" --target typetrial >/dev/null
-fi
+use_build "${1:-}" OFF typetrial
 program=$build/src/typetrial
 [ -x "$program" ] || { echo "screenshot: no program at $program" >&2; exit 1; }
 
-# wait_for <seconds> <command...>: polls until the command succeeds.
-wait_for() {
-  local deadline=$((SECONDS + $1)); shift
-  until "$@" >/dev/null 2>&1; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.1
-  done
-}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/typetrial-screenshot.XXXXXX")
-xvfb_pid='' app_pid=''
+make_work typetrial-screenshot
 source "$root/tests/e2e/headless_sway.sh"
-cleanup() {
-  # A process ended by the signal makes wait fail; that must not stop the rest.
-  set +e
-  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null; wait "$app_pid" 2>/dev/null; fi
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; fi
-  stop_sway
-  rm -rf "$work"
-}
-trap cleanup EXIT
 sway_has_view() { [ -n "$(sway_view "$1")" ]; }
 
 # The sample is given as a file, as a user opens a text of their own; a
@@ -102,15 +78,8 @@ if $wayland; then
     sleep 0.5
     sway_type -k Return
   fi
-  deadline=$((SECONDS + 20))
-  until view=$(sway_view Write) && [ -n "$view" ] && [ "${view%% *}" = true ]; do
-    if ! kill -0 "$app_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-      cat "$work/program.log" >&2
-      echo "screenshot: the window \"Write\" did not show" >&2
-      exit 1
-    fi
-    sleep 0.1
-  done
+  write_focused() { view=$(sway_view Write) && [ -n "$view" ] && [ "${view%% *}" = true ]; }
+  wait_for_window 20 "$work/program.log" Write write_focused
   for i in $(seq 1 "$trials"); do
     sway_type -d $((100 - 15 * i)) -- "$sample"
   done
@@ -148,15 +117,8 @@ if $note; then
 fi
 
 window=''
-deadline=$((SECONDS + 20))
-until window=$(xdotool search --onlyvisible --name '^Write$' 2>/dev/null | head -n1) && [ -n "$window" ]; do
-  if ! kill -0 "$app_pid" 2>/dev/null || [ $SECONDS -ge $deadline ]; then
-    cat "$work/program.log" >&2
-    echo "screenshot: the window \"Write\" did not show" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+write_shown() { window=$(xdotool search --onlyvisible --name '^Write$' 2>/dev/null | head -n1) && [ -n "$window" ]; }
+wait_for_window 20 "$work/program.log" Write write_shown
 xdotool windowfocus --sync "$window"
 
 # A person's pace (xdotool waits half the delay per key), a little faster with

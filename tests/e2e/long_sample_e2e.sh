@@ -10,16 +10,7 @@ program=$(realpath "$1")
 wm_close=$(realpath "$2")
 keep=${3:-}
 
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  set +e  # every step runs, so no server is left behind
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+make_scratch
 
 # The command line, with no display to fall back on.
 status=0
@@ -44,16 +35,9 @@ mkdir "$tmp/work" "$tmp/home" "$tmp/texts"
 printf '%s\n' "$sample" >"$tmp/texts/pangram.txt"
 : >"$tmp/home/best.txt"
 # No file.txt in the working directory: the sample can only come from the argument.
-(cd "$tmp/work" && HOME="$tmp/home" exec "$program" ../texts/pangram.txt) >"$tmp/program.log" 2>&1 &
-app=$!
+start_program "$program" ../texts/pangram.txt
 
-window=
-find_window() {
-  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
-  window=$(xdotool search --onlyvisible --name '^Write$' 2>/dev/null | head -n1)
-  [ -n "$window" ]
-}
-wait_until 30 find_window || fail "no window named Write (an error box?): $(cat "$tmp/program.log")"
+wait_until 30 find_window --onlyvisible || fail "no window named Write (an error box?): $(cat "$tmp/program.log")"
 
 # The label, as the window draws it; the error mark is the one saturated red.
 label() {
@@ -64,14 +48,9 @@ red_pixels() {
   convert "$tmp/$1.png" -fill black +opaque '#D01010' -fill white -opaque '#D01010' \
     -format '%[fx:mean*w*h]' info:
 }
-differs() {
-  local differing
-  differing=$(compare -metric AE "$tmp/$1.png" "$tmp/$2.png" null: 2>&1) || true
-  [ "${differing%% *}" != 0 ]
-}
 label_is_not() {  # label_is_not <name> <other>: a shot that differs from the other
   label "$1"
-  differs "$1" "$2"
+  differs "$tmp/$1.png" "$tmp/$2.png"
 }
 label_marked() {  # label_marked <name>: a shot with the red mark in it
   label "$1"
@@ -83,8 +62,7 @@ label_unmarked() {  # label_unmarked <name>: a shot without it
 }
 
 xdotool windowfocus "$window"
-focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
-wait_until 10 focused || fail "the window took no focus"
+wait_until 10 window_focused || fail "the window took no focus"
 label start
 # The label shows the start of the line, plain, not cut to its first words.
 [ "$(red_pixels start)" = 0 ] || fail "a red mark before any key"

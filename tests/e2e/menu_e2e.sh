@@ -12,16 +12,7 @@ set -euo pipefail
 source "$(dirname "$0")/test_steps.sh"
 program=$(realpath "$1")
 
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  set +e  # every step runs, so no server is left behind
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+make_scratch
 
 mkdir "$tmp/work" "$tmp/home" "$tmp/data"
 printf 'first lesson\r\nab\r\n\r\ncd ef\r\n' >"$tmp/work/lessons.txt"
@@ -36,34 +27,13 @@ for line in 5 0; do
 done
 
 start_xvfb "$tmp"
-(cd "$tmp/work" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" exec "$program" --line 2 lessons.txt) \
-  >"$tmp/program.log" 2>&1 &
-app=$!
-
-window=
-find_window() {
-  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
-  window=$(xdotool search --name '^Write$' 2>/dev/null | head -n1)
-  [ -n "$window" ]
-}
+start_program env XDG_DATA_HOME="$tmp/data" "$program" --line 2 lessons.txt
 wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
-mapped() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
-wait_until 10 mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
+wait_until 10 window_mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
 menu=$(($(xwininfo -id "$window" | sed -n 's/^ *Height: //p') - 418))
 
-list() {
-  import -window "$window" -crop 553x193+16+$((216 + menu)) +repage "$1"
-}
-list_changed_from() {
-  list "$tmp/after.png"
-  local differing
-  differing=$(compare -metric AE "$1" "$tmp/after.png" null: 2>&1) || true
-  [ "${differing%% *}" != 0 ]
-}
-
 xdotool windowfocus "$window"
-focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
-wait_until 10 focused || fail "the window took no focus"
+wait_until 10 window_focused || fail "the window took no focus"
 
 # Only the sample of line 2 completes a trial, so a row shows the line.
 list "$tmp/start.png"
@@ -97,7 +67,7 @@ wait_until 10 shot_has_chart || fail "the window History shows no chart"
 [ -z "${TYPETRIAL_E2E_SHOTS:-}" ] || cp "$tmp/history.png" "$TYPETRIAL_E2E_SHOTS/history-x11.png"
 
 xdotool windowactivate "$window" 2>/dev/null || xdotool windowfocus "$window"
-wait_until 10 focused || fail "the window Write took no focus back"
+wait_until 10 window_focused || fail "the window Write took no focus back"
 xdotool key ctrl+q
 answer_message_x11
 expect_exit
@@ -108,32 +78,22 @@ passed=$(tr -d '\r' <"$tmp/home/best.txt")
 # tells so in the error box, and the window goes on.
 mkdir "$tmp/bin"
 cp "$program" "$tmp/bin/typetrial"
-(cd "$tmp/work" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" exec "$tmp/bin/typetrial" lessons.txt) \
-  >"$tmp/program.log" 2>&1 &
-app=$!
+start_program env XDG_DATA_HOME="$tmp/data" "$tmp/bin/typetrial" lessons.txt
 wait_until 30 find_window || fail "no window named Write without the module: $(cat "$tmp/program.log")"
-wait_until 10 mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
+wait_until 10 window_mapped || fail "window not mapped: $(xwininfo -id "$window" 2>&1)"
 xdotool windowfocus "$window"
-wait_until 10 focused || fail "the window took no focus"
+wait_until 10 window_focused || fail "the window took no focus"
 xdotool key ctrl+h
-error_box=
-find_error_box() {
-  error_box=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
-  [ -n "$error_box" ]
-}
-wait_until 10 find_error_box || fail "Ctrl+H without the module showed no error box"
+wait_until 10 find_box || fail "Ctrl+H without the module showed no error box"
 ! xdotool search --onlyvisible --name '^History$' >/dev/null 2>&1 ||
   fail "a window History showed without its module"
-error_focused() {
-  xdotool windowfocus "$error_box" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$error_box" ]
-}
-wait_until 10 error_focused || fail "the error box took no focus"
-[ -z "${TYPETRIAL_E2E_SHOTS:-}" ] || import -window "$error_box" "$TYPETRIAL_E2E_SHOTS/no-module-x11.png"
+wait_until 10 takes_focus "$box" || fail "the error box took no focus"
+[ -z "${TYPETRIAL_E2E_SHOTS:-}" ] || import -window "$box" "$TYPETRIAL_E2E_SHOTS/no-module-x11.png"
 xdotool key Return
 error_gone() { ! xdotool search --onlyvisible --name '^typetrial$' >/dev/null 2>&1; }
 wait_until 10 error_gone || fail "the error box did not take Return"
 xdotool windowfocus "$window"
-wait_until 10 focused || fail "the window took no focus back from the error box"
+wait_until 10 window_focused || fail "the window took no focus back from the error box"
 xdotool key ctrl+q
 answer_message_x11
 expect_exit

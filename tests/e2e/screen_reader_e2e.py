@@ -17,134 +17,18 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
 
+from atspi_steps import (BOX_ROLES, NUMBER, WINDOW_ROLES, Failure, Program, cell, check_box,
+                         press_ok, run, text_of, the_one, wait_until, x_window_named)
+
 SAMPLE = "Fish & chips, typed."
 TITLES = ["Character count", "Time  (chars per second)"]
-WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG}
-BOX_ROLES = {pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT}
-NUMBER = r"[0-9]+(?:\.[0-9]+)?"
-
-
-class Failure(Exception):
-    pass
-
-
-def wait_until(what, seconds, probe):
-    """Polls probe until it returns something true, and returns that."""
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = probe()
-        except Failure:
-            raise
-        except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def children(node):
-    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
-def text_of(node):
-    text = node.queryText()
-    return text.getText(0, text.characterCount)
-
-
-class Program:
-    """typetrial on the test's X server, in a folder of its own."""
-
-    def __init__(self, program, folder, home):
-        env = dict(os.environ, HOME=home, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-        self.process = subprocess.Popen([program], cwd=folder, env=env,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-
-    def application(self):
-        """The program's root in the AT-SPI tree, found by its process id."""
-        def find():
-            if self.process.poll() is not None:
-                raise Failure("the program ended: " + self.output())
-            desktop = pyatspi.Registry.getDesktop(0)
-            for app in children(desktop):
-                if app.get_process_id() == self.process.pid:
-                    return app
-        return wait_until("the program on the accessibility bus", 30, find)
-
-    def top_level(self, what, roles, name):
-        def find():
-            for node in children(self.application()):
-                if node.getRole() in roles and node.name == name:
-                    return node
-        return wait_until(what, 20, find)
-
-    def output(self):
-        self.process.kill()
-        return self.process.communicate()[0].decode(errors="replace")
-
-    def wait_exit(self):
-        try:
-            status = self.process.wait(20)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program did not end: " + self.output())
-        if status != 0:
-            raise Failure("the program exited with %d: %s" % (status, self.output()))
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-        self.process.wait()
-
-
-def the_one(window, role):
-    found = [n for n in descendants(window) if n.getRole() == role]
-    if len(found) != 1:
-        raise Failure("expected one %s in the window, found %d" % (role, len(found)))
-    return found[0]
-
-
-def check_box(box, message_pattern):
-    """A message box reads its message through a label; returns the message.
-    Waits for it: a box is announced before its children are."""
-    def labels():
-        return [n.name for n in descendants(box) if n.getRole() == pyatspi.ROLE_LABEL]
-
-    def find():
-        return next((text for text in labels() if re.fullmatch(message_pattern, text)), None)
-    try:
-        return wait_until("the box's message", 10, find)
-    except Failure:
-        raise Failure("box %r reads %r, not /%s/" % (box.name, labels(), message_pattern))
-
-
-def press_ok(box):
-    buttons = [n for n in descendants(box)
-               if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "OK"]
-    if len(buttons) != 1:
-        raise Failure("box %r has %d OK buttons" % (box.name, len(buttons)))
-    action = buttons[0].queryAction()
-    action.doAction(0)  # its one action, press
-
-
-def cell(table, row, column):
-    return table.queryTable().getAccessibleAt(row, column).name
 
 
 def trial_and_close(program, wm_close, folder, home):
-    app = Program(program, folder, home)
+    app = Program([program], folder, home)
     try:
         window = app.top_level("the window Write", WINDOW_ROLES, "Write")
         label = the_one(window, pyatspi.ROLE_LABEL)
@@ -172,8 +56,7 @@ def trial_and_close(program, wm_close, folder, home):
             raise Failure("the list does not start with a blank row")
 
         # Typed as a person would, so the clock runs; then half a second try.
-        x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
-                                           text=True).split()[0]
+        x_window = x_window_named("Write")
         subprocess.check_call(["xdotool", "windowfocus", "--sync", x_window])
         subprocess.check_call(["xdotool", "type", "--delay", "30", SAMPLE])
         count = str(len(SAMPLE))
@@ -200,7 +83,7 @@ def trial_and_close(program, wm_close, folder, home):
 
 
 def error_box_at_start(program, wm_close, folder, home):
-    app = Program(program, folder, home)
+    app = Program([program], folder, home)
     try:
         box = app.top_level("the error box", BOX_ROLES, "typetrial")
         check_box(box, re.escape("File not found."))
@@ -209,8 +92,7 @@ def error_box_at_start(program, wm_close, folder, home):
         label = the_one(window, pyatspi.ROLE_LABEL)
         wait_until("the placeholder text", 10, lambda: text_of(label) == "Sample text")
         wait_until("no file", 10, lambda: label.description == "No file open")
-        x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
-                                           text=True).split()[0]
+        x_window = x_window_named("Write")
         subprocess.check_call([wm_close, x_window])
         box = app.top_level("the closing message", BOX_ROLES, "typetrial")
         check_box(box, re.escape("11 characters in 0 seconds(0 cps)"))
@@ -233,8 +115,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        sys.exit(1)
+    run(main)

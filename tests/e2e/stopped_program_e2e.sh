@@ -11,16 +11,7 @@ source "$(dirname "$0")/test_steps.sh"
 program=$(realpath "$1")
 wm_close=$(realpath "$2")
 
-tmp=$(mktemp -d)
-xvfb=
-app=
-cleanup() {
-  set +e  # every step runs, so no server is left behind
-  [ -n "$app" ] && kill -CONT "$app" 2>/dev/null && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+make_scratch
 
 start_xvfb "$tmp"
 setxkbmap us -variant intl || fail "setxkbmap could not set us intl"
@@ -29,22 +20,14 @@ export LC_ALL=C.UTF-8
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # start <sample>: the program on a file.txt of that line, its window focused.
-window=
 start() {
   rm -rf "$tmp/work" "$tmp/home"
   mkdir "$tmp/work" "$tmp/home"
   printf '%s\n' "$1" >"$tmp/work/file.txt"
   : >"$tmp/home/best.txt"
-  (cd "$tmp/work" && HOME="$tmp/home" exec "$program") >"$tmp/program.log" 2>&1 &
-  app=$!
-  find_window() {
-    kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
-    window=$(xdotool search --onlyvisible --name '^Write$' 2>/dev/null | head -n1)
-    [ -n "$window" ]
-  }
-  wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
-  focused() { xdotool windowfocus "$window" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$window" ]; }
-  wait_until 10 focused || fail "the window took no focus"
+  start_program "$program"
+  wait_until 30 find_window --onlyvisible || fail "no window named Write: $(cat "$tmp/program.log")"
+  wait_until 10 takes_focus "$window" || fail "the window took no focus"
 }
 
 # expect_span <least ms> <most ms>: close, and the logged time is whole ticks
@@ -62,37 +45,36 @@ expect_span() {
   echo "reported $seconds s for keys sent $1 to $2 ms apart"
 }
 
+# stopped_trial <key...>: sends a and b half a second apart, stops the
+# program, sends the keys given, and lets the program go on 2 s later; then
+# expect_span, from the first key to the last of those.
+stopped_trial() {
+  local first_sent first_done last_sent last_done
+  first_sent=$(now_ms)
+  xdotool key a
+  first_done=$(now_ms)
+  sleep 0.5
+  xdotool key b
+  sleep 0.5
+  kill -STOP "$app"
+  while [ $# -gt 1 ]; do
+    xdotool key "$1"
+    shift
+  done
+  last_sent=$(now_ms)
+  xdotool key "$1"
+  last_done=$(now_ms)
+  sleep 2
+  kill -CONT "$app"
+  expect_span $((last_sent - first_done)) $((last_done - first_sent))
+}
+
 # Stopped before the last key: it waits in the queue, stamped, for 2 s.
 start 'abc'
-first_sent=$(now_ms)
-xdotool key a
-first_done=$(now_ms)
-sleep 0.5
-xdotool key b
-sleep 0.5
-kill -STOP "$app"
-last_sent=$(now_ms)
-xdotool key c
-last_done=$(now_ms)
-sleep 2
-kill -CONT "$app"
-expect_span $((last_sent - first_done)) $((last_done - first_sent))
+stopped_trial c
 
 # Stopped from before the dead key to after its letter: the input method
 # commits "é" late, and the commit is timed by the letter's press.
 start 'abé'
-first_sent=$(now_ms)
-xdotool key a
-first_done=$(now_ms)
-sleep 0.5
-xdotool key b
-sleep 0.5
-kill -STOP "$app"
-xdotool key dead_acute
-last_sent=$(now_ms)
-xdotool key e
-last_done=$(now_ms)
-sleep 2
-kill -CONT "$app"
-expect_span $((last_sent - first_done)) $((last_done - first_sent))
+stopped_trial dead_acute e
 echo "PASS"

@@ -1,4 +1,7 @@
-# What every end-to-end test script does alike; sourced, not run.
+# What every end-to-end test script does alike; sourced, not run. The steps
+# share the test's names: tmp (its scratch folder), app (the program's pid),
+# xvfb (the X server's), window (the window "Write") and menu (the height its
+# menu bar adds).
 
 fail() {
   echo "FAIL: $*" >&2
@@ -27,19 +30,78 @@ start_xvfb() {
   export QT_QPA_PLATFORM=xcb
 }
 
+# make_scratch [<mktemp options>]: sets tmp to a new scratch folder, removed
+# at exit together with the program, the X server and sway, whichever of them
+# the test started.
+make_scratch() {
+  tmp=$(mktemp -d "$@")
+  app='' xvfb=''
+  trap remove_scratch EXIT
+}
+remove_scratch() {
+  set +e  # every step runs, so no server is left behind
+  # A stopped program ends only once it goes on.
+  [ -n "$app" ] && kill -CONT "$app" 2>/dev/null && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+  declare -F stop_sway >/dev/null && stop_sway
+  rm -rf "$tmp"
+}
+
+# start_program <command...>: runs it in $tmp/work with HOME=$tmp/home, its
+# output in $tmp/program.log; sets app to its pid.
+start_program() {
+  (cd "$tmp/work" && HOME="$tmp/home" exec "$@") >"$tmp/program.log" 2>&1 &
+  app=$!
+}
+
+# find_window [<xdotool search options>]: sets window to the X window named
+# "Write", if there is one yet; fails the test once the program has ended.
+find_window() {
+  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
+  window=$(xdotool search "$@" --name '^Write$' 2>/dev/null | head -n1)
+  [ -n "$window" ]
+}
+
+window_mapped() { xwininfo -id "$window" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+window_focused() { [ "$(xdotool getwindowfocus)" = "$window" ]; }
+
+# takes_focus <X window>: gives it the focus, and tells whether it has it.
+takes_focus() {
+  xdotool windowfocus "$1" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$1" ]
+}
+
+# differs <a.png> <b.png>: the two shots differ in at least one pixel.
+differs() {
+  local differing
+  differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+  [ "${differing%% *}" != 0 ]
+}
+
+# list <png>: the results list, as the window draws it on X11 (headless
+# sway's steps shoot it with grim instead).
+list() {
+  import -window "$window" -crop 553x193+16+$((216 + menu)) +repage "$1"
+}
+
+# list_changed_from <png>: the list, shot again into $tmp/after.png, differs
+# from that earlier shot.
+list_changed_from() {
+  list "$tmp/after.png"
+  differs "$1" "$tmp/after.png"
+}
+
+# find_box: sets box to the message or error box "typetrial" on show, if
+# there is one yet.
+find_box() {
+  box=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
+  [ -n "$box" ]
+}
+
 # answer_message_x11: the closing message "typetrial" takes the focus once it
 # is mapped; Enter then presses its OK.
 answer_message_x11() {
-  local message=
-  find_message() {
-    message=$(xdotool search --onlyvisible --name '^typetrial$' 2>/dev/null | head -n1)
-    [ -n "$message" ]
-  }
-  wait_until 10 find_message || fail "closing showed no message"
-  message_focused() {
-    xdotool windowfocus "$message" 2>/dev/null && [ "$(xdotool getwindowfocus)" = "$message" ]
-  }
-  wait_until 10 message_focused || fail "the message took no focus"
+  wait_until 10 find_box || fail "closing showed no message"
+  wait_until 10 takes_focus "$box" || fail "the message took no focus"
   xdotool key Return
 }
 

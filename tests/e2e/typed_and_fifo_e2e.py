@@ -9,7 +9,7 @@ xdotool and read over AT-SPI as a screen reader reads it:
   and keeps the window open, a second failure sends the line to standard
   error and closes; with a reader, the reader gets the line.
 
-Run by typed_and_fifo_e2e.sh, inside an X server and a D-Bus session of the
+Run by screen_reader_e2e.sh, inside an X server and a D-Bus session of the
 test's own.
 
     typed_and_fifo_e2e.py <typetrial> <wm_close> <scratch folder>
@@ -23,8 +23,9 @@ import sys
 
 import pyatspi
 
-from screen_reader_e2e import (BOX_ROLES, NUMBER, WINDOW_ROLES, Failure, Program, cell,
-                               children, descendants, press_ok, text_of, the_one, wait_until)
+from atspi_steps import (BOX_ROLES, NUMBER, WINDOW_ROLES, Failure, Program, cell, children,
+                         descendants, press_ok, program_environment, run, text_of, the_one,
+                         wait_until, x_window_named)
 
 SAMPLE = "hello world"
 WRONG_LINE = "hello worlx"
@@ -35,11 +36,9 @@ class ProgramRun(Program):
     kept in a file, so that it can be read whenever the program ended."""
 
     def __init__(self, arguments, folder, home):
-        env = dict(os.environ, HOME=home, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-                   QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         self.output_path = os.path.join(folder, "program.log")
         with open(self.output_path, "wb") as output:
-            self.process = subprocess.Popen(arguments, cwd=folder, env=env,
+            self.process = subprocess.Popen(arguments, cwd=folder, env=program_environment(home),
                                             stdout=output, stderr=subprocess.STDOUT)
 
     def output(self):
@@ -63,8 +62,7 @@ class Window:
         wait_until("the sample in the label", 10, lambda: text_of(label) == sample)
         self.input = the_one(self.node, pyatspi.ROLE_TEXT)
         self.results = the_one(self.node, pyatspi.ROLE_TABLE)
-        self.x_window = subprocess.check_output(["xdotool", "search", "--name", "^Write$"],
-                                                text=True).split()[0]
+        self.x_window = x_window_named("Write")
         subprocess.check_call(["xdotool", "windowfocus", "--sync", self.x_window])
 
     def keys(self, *keys, shows):
@@ -155,6 +153,12 @@ def trial(window):
     return row.group(1)
 
 
+def result_text(seconds):
+    """What the closing message reads of a trial that took those seconds;
+    the log line is the same and CR LF."""
+    return r"11 characters in %s seconds\(%s cps\)" % (re.escape(seconds), NUMBER)
+
+
 def fifo_log(program, wm_close, folder, home):
     log = os.path.join(home, "best.txt")
     with open(os.path.join(folder, "file.txt"), "w", encoding="utf-8") as sample:
@@ -167,19 +171,17 @@ def fifo_log(program, wm_close, folder, home):
     try:
         window = Window(app, SAMPLE)
         seconds = trial(window)
-        message = r"11 characters in %s seconds\(%s cps\)" % (re.escape(seconds), NUMBER)
-        window.close(wm_close, message)
+        window.close(wm_close, result_text(seconds))
         window.answer("the error box", re.escape("I/O error 6."))
         if app.process.poll() is not None:
             raise Failure("the program ended after the first failure: " + app.output())
-        window.close(wm_close, message)
+        window.close(wm_close, result_text(seconds))
         window.answer("the second error box",
                       re.escape("I/O error 6.") + r"\nThe log failed twice: .*")
         output = app.exit_output()
     finally:
         app.stop()
-    line = r"11 characters in %s seconds\(%s cps\)\r\n" % (re.escape(seconds), NUMBER)
-    if not re.search(line, output):
+    if not re.search(result_text(seconds) + r"\r\n", output):
         raise Failure("standard error holds %r, not the line" % output)
 
     # A reader that is there gets the line.
@@ -188,15 +190,13 @@ def fifo_log(program, wm_close, folder, home):
     try:
         window = Window(app, SAMPLE)
         seconds = trial(window)
-        window.close(wm_close, r"11 characters in %s seconds\(%s cps\)" % (re.escape(seconds),
-                                                                          NUMBER))
+        window.close(wm_close, result_text(seconds))
         app.wait_exit()
         received = os.read(reader, 4096).decode()
     finally:
         os.close(reader)
         app.stop()
-    line = r"11 characters in %s seconds\(%s cps\)\r\n" % (re.escape(seconds), NUMBER)
-    if not re.fullmatch(line, received):
+    if not re.fullmatch(result_text(seconds) + r"\r\n", received):
         raise Failure("the reader got %r" % received)
     if not stat.S_ISFIFO(os.stat(log).st_mode):
         raise Failure("the FIFO is gone")
@@ -215,8 +215,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        sys.exit(1)
+    run(main)

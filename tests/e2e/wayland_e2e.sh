@@ -10,20 +10,10 @@
 # sway refuses to run as root, so as root the compositor and the program run
 # as nobody, in folders that the test hands over to that account.
 set -euo pipefail
-source "$(dirname "$0")/test_steps.sh"
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/headless_sway.sh"
+source "$(dirname "$0")/wayland_steps.sh"
 
 # In /tmp, which every account can reach, whatever TMPDIR says.
-tmp=$(mktemp -d /tmp/typetrial-wayland.XXXXXX)
-app=
-cleanup() {
-  set +e  # every step runs, so no compositor is left behind
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  stop_sway
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+make_scratch /tmp/typetrial-wayland.XXXXXX
 
 sample='Sample text, typed.'
 mkdir "$tmp/work" "$tmp/home" "$tmp/bin"
@@ -34,54 +24,24 @@ printf '%s\r\nsecond line\r\n' "$sample" >"$tmp/work/file.txt"
 start_sway "$tmp" || fail "sway did not start: $(cat "$tmp/sway.log")"
 
 # No X display to fall back to: the window can only come up on Wayland.
-(cd "$tmp/work" && HOME="$tmp/home" exec env -u DISPLAY -u QT_QPA_PLATFORM \
-  "${sway_user[@]}" "$tmp/bin/typetrial") >"$tmp/program.log" 2>&1 &
-app=$!
+start_program env -u DISPLAY -u QT_QPA_PLATFORM "${sway_user[@]}" "$tmp/bin/typetrial"
 
-window=
-find_window() {
-  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
-  window=$(sway_view Write)
-  [ -n "$window" ]
-}
-wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
-read -r _ x y width height _ <<<"$window"
+wait_until 30 find_sway_window || fail "no window named Write: $(cat "$tmp/program.log")"
 # 418 under the menu bar, which adds its own height.
 menu=$((height - 418))
 [ "$width" = 584 ] && [ "$menu" -ge 10 ] && [ "$menu" -le 60 ] || fail "size under the menu bar ${width}x$height"
-is_focused() { [ "$(sway_view "$1" | cut -d' ' -f1)" = true ]; }
 wait_until 10 is_focused Write || fail "the window took no focus"
 
-# The results list, as the window draws it.
-list() {
-  grim -g "$((x + 16)),$((y + menu + 216)) 553x193" "$1"
-}
-list_changed() {
-  list "$tmp/after.png"
-  local differing
-  differing=$(compare -metric AE "$tmp/before.png" "$tmp/after.png" null: 2>&1) || true
-  [ "${differing%% *}" != 0 ]
-}
 list "$tmp/before.png"
 started=$(date +%s%N)
 sway_type -d 30 -- "$sample"
-wait_until 10 list_changed || fail "typing the sample added no result row"
+wait_until 10 list_changed_from "$tmp/before.png" || fail "typing the sample added no result row"
 span_ms=$((($(date +%s%N) - started) / 1000000))
 kill -0 "$app" 2>/dev/null || fail "the program ended while typing: $(cat "$tmp/program.log")"
 
 # What a user's close button does: the compositor asks the window to close.
 swaymsg '[app_id="typetrial"] kill' >/dev/null || fail "swaymsg could not ask the window to close"
-find_message() { [ -n "$(sway_view typetrial)" ]; }
-wait_until 10 find_message || fail "closing showed no message"
-wait_until 10 is_focused typetrial || fail "the message took no focus"
-# Under load a key can reach the box before it takes keys; once it has taken
-# Return the box is gone, and then the program must end.
-message_gone() { ! find_message; }
-for _ in 1 2 3; do
-  sway_type -k Return
-  wait_until 3 message_gone && break
-done
-message_gone || fail "the message did not take Return"
+answer_message_wayland "closing showed no message"
 expect_exit
 expect_log_line 19 "$span_ms"
 echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt"), typed in $span_ms ms, window at $x,$y"

@@ -8,20 +8,10 @@
 # closing message and the log line.
 #   wayland_menu_e2e.sh <typetrial> <history window module>
 set -euo pipefail
-source "$(dirname "$0")/test_steps.sh"
-here=$(cd "$(dirname "$0")" && pwd)
-source "$here/headless_sway.sh"
+source "$(dirname "$0")/wayland_steps.sh"
 
 # In /tmp, which every account can reach, whatever TMPDIR says.
-tmp=$(mktemp -d /tmp/typetrial-wayland.XXXXXX)
-app=
-cleanup() {
-  set +e  # every step runs, so no compositor is left behind
-  [ -n "$app" ] && kill "$app" 2>/dev/null && wait "$app" 2>/dev/null
-  stop_sway
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+make_scratch /tmp/typetrial-wayland.XXXXXX
 
 mkdir -p "$tmp/work" "$tmp/home" "$tmp/data" "$tmp/bin" "$tmp/lib/typetrial"
 # The account that runs the program may not reach the build folder; a
@@ -32,31 +22,12 @@ printf 'first lesson\r\nab\r\n\r\ncd ef\r\n' >"$tmp/work/lessons.txt"
 : >"$tmp/home/best.txt"
 start_sway "$tmp" || fail "sway did not start: $(cat "$tmp/sway.log")"
 
-(cd "$tmp/work" && HOME="$tmp/home" XDG_DATA_HOME="$tmp/data" exec env -u DISPLAY -u QT_QPA_PLATFORM \
-  "${sway_user[@]}" "$tmp/bin/typetrial" --line 2 lessons.txt) >"$tmp/program.log" 2>&1 &
-app=$!
+start_program env -u DISPLAY -u QT_QPA_PLATFORM XDG_DATA_HOME="$tmp/data" \
+  "${sway_user[@]}" "$tmp/bin/typetrial" --line 2 lessons.txt
 
-window=
-find_window() {
-  kill -0 "$app" 2>/dev/null || fail "the program ended at start: $(cat "$tmp/program.log")"
-  window=$(sway_view Write)
-  [ -n "$window" ]
-}
-wait_until 30 find_window || fail "no window named Write: $(cat "$tmp/program.log")"
-read -r _ x y _ height _ <<<"$window"
+wait_until 30 find_sway_window || fail "no window named Write: $(cat "$tmp/program.log")"
 menu=$((height - 418))
-is_focused() { [ "$(sway_view "$1" | cut -d' ' -f1)" = true ]; }
 wait_until 10 is_focused Write || fail "the window took no focus"
-
-list() {
-  grim -g "$((x + 16)),$((y + menu + 216)) 553x193" "$1"
-}
-list_changed_from() {
-  list "$tmp/after.png"
-  local differing
-  differing=$(compare -metric AE "$1" "$tmp/after.png" null: 2>&1) || true
-  [ "${differing%% *}" != 0 ]
-}
 
 # Only the sample of line 2 completes a trial, so a row shows the line.
 list "$tmp/start.png"
@@ -89,15 +60,7 @@ wait_until 10 shot_has_chart || fail "the window History shows no chart"
 swaymsg '[title="^Write$"] focus' >/dev/null
 wait_until 10 is_focused Write || fail "the window Write took no focus back"
 sway_type -M ctrl q -m ctrl
-find_message() { [ -n "$(sway_view typetrial)" ]; }
-wait_until 10 find_message || fail "Ctrl+Q showed no closing message"
-wait_until 10 is_focused typetrial || fail "the message took no focus"
-message_gone() { ! find_message; }
-for _ in 1 2 3; do
-  sway_type -k Return
-  wait_until 3 message_gone && break
-done
-message_gone || fail "the message did not take Return"
+answer_message_wayland "Ctrl+Q showed no closing message"
 expect_exit
 expect_log_line '[25]'
 echo "PASS: $(tr -d '\r' <"$tmp/home/best.txt")"

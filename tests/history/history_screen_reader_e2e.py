@@ -14,52 +14,21 @@ import os
 import re
 import subprocess
 import sys
-import time
 
 import pyatspi
+
+from atspi_steps import Failure, children, descendants, program_environment, run, wait_until
 
 TRIAL_TITLES = ["Date", "Sample", "Line", "Characters", "Seconds", "CPS", "WPM", "Accuracy",
                 "Corrections"]
 MISSED_TITLES = ["Character", "Missed"]
 
 
-class Failure(Exception):
-    pass
-
-
-def wait_until(what, seconds, probe):
-    deadline = time.monotonic() + seconds
-    while True:
-        try:
-            found = probe()
-        except Failure:
-            raise
-        except Exception:  # an object that went away while being read
-            found = None
-        if found:
-            return found
-        if time.monotonic() > deadline:
-            raise Failure("timed out waiting for " + what)
-        time.sleep(0.05)
-
-
-def children(node):
-    return [c for c in (node.getChildAtIndex(i) for i in range(node.childCount)) if c is not None]
-
-
-def descendants(node):
-    for child in children(node):
-        yield child
-        yield from descendants(child)
-
-
 def main():
     demo, make_history, tmp = (os.path.realpath(p) for p in sys.argv[1:4])
     history = os.path.join(tmp, "history.sqlite")
     subprocess.check_call([make_history, history, "60", "14"], stdout=subprocess.DEVNULL)
-    env = dict(os.environ, HOME=tmp, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
-               QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    process = subprocess.Popen([demo, history], env=env, stdout=subprocess.PIPE,
+    process = subprocess.Popen([demo, history], env=program_environment(tmp), stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT)
     try:
         def application():
@@ -108,8 +77,4 @@ def main():
 
 
 if __name__ == "__main__":
-    try:
-        main()
-    except Failure as failure:
-        print("FAIL:", failure, file=sys.stderr)
-        sys.exit(1)
+    run(main)
