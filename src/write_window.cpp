@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <chrono>
-#include <cmath>
 #include <iostream>
 #include <stdexcept>
 #include <utility>
 
+#include "history/row_tool_tip.h"
 #include "os/file_exists.h"
 #include "os/text_file.h"
 #include "os/user_paths.h"
@@ -64,18 +64,6 @@ constexpr char kCornerName[] = "Sample file and line";
 // The corner is wide enough for any file and line it tells.
 constexpr int kCornerWidth = 330;
 constexpr int kCornerMargin = 8;
-
-// A result row's tooltip: "57.4 WPM, 96 % accuracy", a percentage as the
-// window History writes it. The accuracy is rounded down, so that 100 % is
-// only ever a trial without a miss.
-constexpr char kRowToolTip[] = "%1 WPM, %2 % accuracy";
-
-QString rowToolTip(double cps, double accuracy, char decimalSeparator) {
-  QString wpm = QString::number(history::wordsPerMinute(cps), 'f', 1);
-  wpm.replace(u'.', QLatin1Char(decimalSeparator));
-  const auto percent = static_cast<int>(std::floor(accuracy * 100 + 1e-9));
-  return uiText(kRowToolTip).arg(wpm).arg(percent);
-}
 
 }  // namespace
 
@@ -188,7 +176,8 @@ void WriteWindow::apply(const trial::Decision& decision) {
   QString toolTip;
   std::optional<history::TrialRecord> record;
   if (decision.completed) {  // taken before the clear below starts the next trial
-    toolTip = rowToolTip(decision.completed->rate, accuracy_.accuracy(), decimalSeparator_);
+    toolTip =
+        history::rowToolTip(decision.completed->rate, accuracy_.accuracy(), decimalSeparator_);
     if (keepsHistory()) record = trialRecord(*decision.completed);
   }
   if (decision.row) {
