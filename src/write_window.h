@@ -11,6 +11,7 @@
 
 #include "history/history_store.h"
 #include "os/sample_lines.h"
+#include "recent_files.h"
 #include "trial/trial_rules.h"
 #include "trial/trial_state.h"
 #include "trial/typing_accuracy.h"
@@ -19,7 +20,6 @@
 class QAction;
 class QCloseEvent;
 class QLabel;
-class QMenu;
 class QMenuBar;
 class QShowEvent;
 
@@ -36,6 +36,11 @@ class TypingInput;
 // change, hands them to the trial rules and does what they decide; each
 // typed change also goes to the accuracy count, and each trial that gives a
 // row into the history.
+//
+// Its files: write_window.cpp the layout, the trial and the closing report;
+// write_window_menus.cpp the menu bar; write_window_sample_file.cpp the
+// sample file, its lines and the corner; write_window_history.cpp the
+// trial's record and the window "History".
 class WriteWindow : public QWidget {
   Q_OBJECT
 
@@ -96,8 +101,6 @@ class WriteWindow : public QWidget {
   void abandonTrial();
   void countLines();
   void updateCorner();
-  void rememberRecent(const std::string& path);
-  void updateRecentMenu();
   void reportBest();
   void appendToLog(const std::string& line);
   // The typed change in hand, for the accuracy of the trial it is part of.
@@ -126,9 +129,9 @@ class WriteWindow : public QWidget {
   std::optional<history::HistoryStore> history_;
   QByteArray sampleBytes_;
   QPointer<QWidget> historyWindow_;
-  QString historyWindowDigest_;  // the sample it shows
-  bool historyStale_ = false;    // a trial was recorded since it opened
-  QMenu* recentMenu_ = nullptr;
+  QString historyWindowDigest_;             // the sample it shows
+  bool historyStale_ = false;               // a trial was recorded since it opened
+  std::optional<RecentFiles> recentFiles_;  // made with the menus
   QAction* keepHistory_ = nullptr;
   // The open sample file's lines; none when no file could be read.
   std::optional<os::SampleLines> lines_;
