@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -212,7 +212,10 @@ void WriteWindow::reportBest() {
   } catch (const std::exception& error) {
     if (!std::exchange(logFailed_, true)) throw;
     // Exactly the bytes the log would have had, so 2>>best.txt keeps them.
-    std::cerr << line << kLineEnd << std::flush;
+    // Through stdio, not <iostream>: its streams and their locale would be
+    // set up at every start for this one line.
+    std::fputs((line + kLineEnd).c_str(), stderr);
+    std::fflush(stderr);
     logGivenUp_ = true;
     throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" + kLogGivenUp);
   }
