@@ -22,6 +22,7 @@
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
+#include "ui/menu_bar.h"
 #include "ui/message_dialog.h"
 #include "ui/results_list.h"
 #include "ui/sample_label.h"
@@ -70,7 +71,7 @@ constexpr int kCornerMargin = 8;
 WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
     : QWidget(parent, kFrame),
       decimalSeparator_(decimalSeparator),
-      menuBar_(new QMenuBar(this)),
+      menuBar_(ui::newMenuBar(this)),
       content_(new QWidget(this)),
       corner_(new QLabel(menuBar_)),
       sample_(new ui::SampleLabel(content_)),
