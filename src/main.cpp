@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -71,6 +72,11 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
   ui::installAccessibleInterfaces();
+  // Qt's raster engine hands a fill of more than about a hundred spans (a
+  // grid line of the results' titles) to the global pool in pieces of a few
+  // hundred pixels each; one helper thread does them as soon as four, each
+  // with its own stack and malloc arena.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
   window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
