@@ -72,10 +72,10 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
   ui::installAccessibleInterfaces();
-  // Qt's raster engine hands a fill of more than about a hundred spans (a
-  // grid line of the results' titles) to the global pool in pieces of a few
-  // hundred pixels each; one helper thread does them as soon as four, each
-  // with its own stack and malloc arena.
+  // Qt's raster engine splits a fill of a hundred spans or so (Fusion draws
+  // the lines under the results' titles a pixel a span) into pieces for the
+  // global pool: one helper thread does them as soon as four would, each of
+  // which is a stack and a malloc arena more.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
