@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -102,6 +103,7 @@ int programChild(int argc, char** argv, Trace& trace) {
   QApplication app(argc, argv);
   trace.mark("qapplication");
   ui::installAccessibleInterfaces();
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   trace.mark("accessibility");
   WriteWindow window(decimalSeparator);
   trace.mark("window_built");

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -71,6 +72,11 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
   ui::installAccessibleInterfaces();
+  // Qt's raster engine splits a fill of a hundred spans or so (Fusion draws
+  // the lines under the results' titles a pixel a span) into pieces for the
+  // global pool: one helper thread does them as soon as four would, each of
+  // which is a stack and a malloc arena more.
+  QThreadPool::globalInstance()->setMaxThreadCount(1);
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
   window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));

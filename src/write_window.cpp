@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <chrono>
-#include <iostream>
+#include <cstdio>
 #include <stdexcept>
 #include <utility>
 
@@ -22,6 +22,7 @@
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
+#include "ui/menu_bar.h"
 #include "ui/message_dialog.h"
 #include "ui/results_list.h"
 #include "ui/sample_label.h"
@@ -70,7 +71,7 @@ constexpr int kCornerMargin = 8;
 WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
     : QWidget(parent, kFrame),
       decimalSeparator_(decimalSeparator),
-      menuBar_(new QMenuBar(this)),
+      menuBar_(ui::newMenuBar(this)),
       content_(new QWidget(this)),
       corner_(new QLabel(menuBar_)),
       sample_(new ui::SampleLabel(content_)),
@@ -212,7 +213,10 @@ void WriteWindow::reportBest() {
   } catch (const std::exception& error) {
     if (!std::exchange(logFailed_, true)) throw;
     // Exactly the bytes the log would have had, so 2>>best.txt keeps them.
-    std::cerr << line << kLineEnd << std::flush;
+    // Through stdio, not <iostream>: its streams and their locale would be
+    // set up at every start for this one line.
+    std::fputs((line + kLineEnd).c_str(), stderr);
+    std::fflush(stderr);
     logGivenUp_ = true;
     throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" + kLogGivenUp);
   }
