@@ -11,6 +11,7 @@
 #include "os/sample_lines.h"
 #include "os/user_locale.h"
 #include "ui/accessibility.h"
+#include "ui/fontconfig_start.h"
 #include "ui/platform_start.h"
 #include "write_window.h"
 
@@ -58,6 +59,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // From here on, beside everything up to the window's first text.
+  ui::FontconfigStart fontconfig;
+
   // Qt sees its own options only: a file named "-reverse" after "--" is ours.
   std::vector<std::string> qtArguments{argc > 0 ? argv[0] : "typetrial"};
   qtArguments.insert(qtArguments.end(), commandLine.qtArguments.begin(),
@@ -71,6 +75,7 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
   ui::installAccessibleInterfaces();
+  fontconfig.wait();
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
   window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
