@@ -29,6 +29,7 @@
 #include "command_line.h"
 #include "os/user_locale.h"
 #include "ui/accessibility.h"
+#include "ui/fontconfig_start.h"
 #include "write_window.h"
 
 namespace {
@@ -100,11 +101,14 @@ int programChild(int argc, char** argv, Trace& trace) {
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine = readCommandLine({});
   trace.mark("command_line");
+  ui::FontconfigStart fontconfig;
   QApplication app(argc, argv);
   trace.mark("qapplication");
   ui::installAccessibleInterfaces();
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   trace.mark("accessibility");
+  fontconfig.wait();
+  trace.mark("fontconfig_waited");
   WriteWindow window(decimalSeparator);
   trace.mark("window_built");
   window.loadSample(commandLine.sampleFile);

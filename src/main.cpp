@@ -12,6 +12,7 @@
 #include "os/sample_lines.h"
 #include "os/user_locale.h"
 #include "ui/accessibility.h"
+#include "ui/fontconfig_start.h"
 #include "ui/platform_start.h"
 #include "write_window.h"
 
@@ -59,6 +60,9 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
+  // From here on, beside everything up to the window's first text.
+  ui::FontconfigStart fontconfig;
+
   // Qt sees its own options only: a file named "-reverse" after "--" is ours.
   std::vector<std::string> qtArguments{argc > 0 ? argv[0] : "typetrial"};
   qtArguments.insert(qtArguments.end(), commandLine.qtArguments.begin(),
@@ -77,6 +81,7 @@ int main(int argc, char* argv[]) {
   // global pool: one helper thread does them as soon as four would, each of
   // which is a stack and a malloc arena more.
   QThreadPool::globalInstance()->setMaxThreadCount(1);
+  fontconfig.wait();
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
   window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
