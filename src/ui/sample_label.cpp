@@ -640,7 +640,7 @@ bool SampleLabel::copyMarked(QPainter& painter, const QRegion& dirty, const Piec
   key.text = colours.color(QPalette::WindowText).rgba();
   key.placeholder = colours.color(QPalette::PlaceholderText).rgba();
   key.bright = colours.color(QPalette::BrightText).rgba();
-  if (!(key == lookKey_)) {
+  if (key != lookKey_) {
     lookKey_ = key;
     for (QImage& image : looks_) image = QImage();
   }
