@@ -3,11 +3,15 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
+#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "trial/typing_progress.h"
@@ -49,6 +53,63 @@ bool isInvisible(QChar c) {
 // characters beyond ASCII. The common case needs no boundary finder then.
 bool asciiBoundary(QChar before, QChar after) {
   return before.unicode() < 0x80 && after.unicode() < 0x80 && before != u'\r';
+}
+
+// Whether Qt lays the drawn text out in the line's own direction and in one
+// script, so that its characters stand one after the other in the order of
+// the text and every stretch between tabs is one item of Qt's, drawn whole
+// with any mark it holds. Conservative: a digit in a right-to-left line, a
+// second script or an explicit direction says no.
+bool readsAsOneRun(const QString& drawn, bool rightToLeft) {
+  QChar::Script script = QChar::Script_Common;
+  for (const char32_t c : drawn.toUcs4()) {
+    switch (QChar::direction(c)) {
+      case QChar::DirL:
+      case QChar::DirEN:
+        if (rightToLeft) return false;
+        break;
+      case QChar::DirR:
+      case QChar::DirAL:
+        if (!rightToLeft) return false;
+        break;
+      case QChar::DirAN:
+      case QChar::DirB:
+      case QChar::DirLRE:
+      case QChar::DirLRO:
+      case QChar::DirRLE:
+      case QChar::DirRLO:
+      case QChar::DirPDF:
+      case QChar::DirLRI:
+      case QChar::DirRLI:
+      case QChar::DirFSI:
+      case QChar::DirPDI:
+        return false;
+      default:
+        break;
+    }
+    const QChar::Category category = QChar::category(c);
+    if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+        c == QChar::ObjectReplacementCharacter) {
+      return false;
+    }
+    // Qt gives marks and common characters the script of their neighbours.
+    const QChar::Script own = QChar::script(c);
+    if (own <= QChar::Script_Common || category == QChar::Mark_NonSpacing ||
+        category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing) {
+      continue;
+    }
+    if (script != QChar::Script_Common && own != script) return false;
+    script = own;
+  }
+  return true;
+}
+
+// Where the white space at the end of the drawn text starts, which Qt
+// counts as no part of the line's text: it is in no mark.
+qsizetype trailingSpaceStart(const QString& drawn) {
+  qsizetype start = drawn.size();
+  while (start > 0 && drawn.at(start - 1).isSpace()) --start;
+  return start;
 }
 
 }  // namespace
@@ -96,6 +157,7 @@ void SampleLabel::relayOut() {
   viewLayout_.reset();
   piece_.reset();
   pieceLength_ = 0;
+  endStarts_.reset();
   const qsizetype start = viewStart_;
   startXs_.clear();
   startXs_[0] = 0;
@@ -135,7 +197,7 @@ void SampleLabel::setTyped(std::string_view typed) {
   // Past the end the mark stands outside every cell.
   const bool pastTheEnd = (wrong_ || wrongBefore) && std::max(before, next_) == shown_.size();
   if (viewStart_ != viewBefore || pastTheEnd) {
-    update();
+    update(contentsRect());  // the frame stays as it is
   } else {
     update(changedRect(std::min(before, next_), std::max(before, next_)));
   }
@@ -148,15 +210,8 @@ QRect SampleLabel::changedRect(qsizetype first, qsizetype last) const {
   const qsizetype to = std::min(boundaryAfter(last), shown.start + shown.length);
   if (to - from > kMostCellsRepainted) return rect();
   if (from >= to) return {};
-  const QTextLayout& layout = viewLayout(shown);
-  const QTextLine line = layout.lineAt(0);
-  const QPointF origin = lineOrigin(shown, line);
   QRectF cells;
-  for (qsizetype i = from; i < to;) {
-    const qsizetype after = boundaryAfter(i);
-    cells |= cellOf(line, origin, shown, i, after);
-    i = after;
-  }
+  for (qsizetype i = from; i < to; i = boundaryAfter(i)) cells |= cellAt(i);
   const int reach = fontMetrics().horizontalAdvance(u' ') + 1;
   const QRect changed = cells.toAlignedRect().adjusted(-reach, 0, reach, 0);
   return QRect(changed.left(), box.top(), changed.width(), box.height()) & box;
@@ -167,8 +222,23 @@ const QTextLayout& SampleLabel::viewLayout(const Piece& shown) const {
     viewLayout_ = std::make_unique<QTextLayout>();
     layOut(*viewLayout_, shown.start, shown.length, startXs_.at(viewStart_));
     laidOut_ = shown;
+    cells_.assign(std::size_t(shown.length), QRectF());
+    cursorXs_.assign(std::size_t(shown.length) + 1, std::numeric_limits<qreal>::quiet_NaN());
+    viewOrigin_ = lineOrigin(shown, viewLayout_->lineAt(0));
+    oneRun_ = readsAsOneRun(viewLayout_->text(), rightToLeft_);
+    trailingSpaceFrom_ = shown.start + trailingSpaceStart(viewLayout_->text());
+    for (QImage& image : looks_) image = QImage();
   }
   return *viewLayout_;
+}
+
+QRectF SampleLabel::cellAt(qsizetype index) const {
+  const Piece shown = piece();
+  const QTextLayout& layout = viewLayout(shown);
+  QRectF& cell = cells_[std::size_t(index - shown.start)];
+  if (cell.isNull())
+    cell = cellOf(layout.lineAt(0), viewOrigin_, shown, index, boundaryAfter(index));
+  return cell;
 }
 
 qsizetype SampleLabel::pieceLength() const {
@@ -217,6 +287,18 @@ qreal SampleLabel::onward(const QTextLayout& layout, qsizetype inPiece) const {
   return rightToLeft_ ? -distance : distance;
 }
 
+qreal SampleLabel::viewCursorX(qsizetype inPiece) const {
+  qreal& known = cursorXs_[std::size_t(inPiece)];
+  if (std::isnan(known)) known = viewLayout_->lineAt(0).cursorToX(int(inPiece));
+  return known;
+}
+
+qreal SampleLabel::viewOnward(qsizetype inPiece) const {
+  // As onward() counts it.
+  const qreal distance = viewCursorX(inPiece) - viewCursorX(0);
+  return rightToLeft_ ? -distance : distance;
+}
+
 qsizetype SampleLabel::startPlacing(qsizetype index, qreal leftWidth) const {
   const qsizetype from = boundaryBefore(std::max(qsizetype(0), index - pieceLength()));
   if (from == index) return index;
@@ -245,9 +327,9 @@ void SampleLabel::follow() {
   if (!jump) {
     const QTextLayout& layout = viewLayout(shown);
     const qsizetype inPiece = next_ - shown.start;
-    const qreal x = onward(layout, inPiece);
+    const qreal x = viewOnward(inPiece);
     const qreal after =
-        onward(layout, std::min(boundaryAfter(next_), shown.start + shown.length) - shown.start);
+        viewOnward(std::min(boundaryAfter(next_), shown.start + shown.length) - shown.start);
     const bool restFits =
         shown.start + shown.length == shown_.size() && layout.lineAt(0).naturalTextWidth() <= width;
     jump = (!restFits && std::max(x, after) > width - width / kPlacedAt) ||
@@ -257,9 +339,18 @@ void SampleLabel::follow() {
   // Never further than the start that brings the end of the text to the
   // far edge, so the box stays full; and straight there from close to it,
   // rather than in a last small step; but never past the next character.
-  const qsizetype last = startPlacing(shown_.size(), width);
-  const qsizetype nearLast = startPlacing(shown_.size(), width + width / kPlacedAt);
   const qsizetype placing = startPlacing(next_, width / kPlacedAt);
+  // Those starts lie within a piece of the end, and placing never after the
+  // next character: until that is as near, they need not be looked for.
+  if (next_ < boundaryBefore(std::max(qsizetype(0), shown_.size() - pieceLength()))) {
+    setViewStart(placing);
+    return;
+  }
+  if (!endStarts_) {
+    endStarts_.emplace(startPlacing(shown_.size(), width),
+                       startPlacing(shown_.size(), width + width / kPlacedAt));
+  }
+  const auto [last, nearLast] = *endStarts_;
   setViewStart(placing >= nearLast && last <= next_ ? last : placing);
 }
 
@@ -331,11 +422,11 @@ void SampleLabel::layOut(QTextLayout& layout, qsizetype start, qsizetype length,
 std::pair<qsizetype, qsizetype> SampleLabel::visibleRange() const {
   const Piece shown = piece();
   if (fits_) return {0, shown_.size()};
-  const QTextLayout& layout = viewLayout(shown);
+  viewLayout(shown);  // what viewOnward() measures
   const qreal width = contentsRect().width();
   qsizetype end = shown.start;
   for (qsizetype after = boundaryAfter(end);
-       end < shown.start + shown.length && onward(layout, after - shown.start) <= width;
+       end < shown.start + shown.length && viewOnward(after - shown.start) <= width;
        after = boundaryAfter(end)) {
     end = after;
   }
@@ -345,11 +436,7 @@ std::pair<qsizetype, qsizetype> SampleLabel::visibleRange() const {
 QRect SampleLabel::characterRect(qsizetype index) const {
   const auto [first, end] = visibleRange();
   if (index < first || index >= end) return {};
-  const Piece shown = piece();
-  const QTextLayout& layout = viewLayout(shown);
-  return cellOf(layout.lineAt(0), lineOrigin(shown, layout.lineAt(0)), shown, index,
-                boundaryAfter(index))
-      .toAlignedRect();
+  return cellAt(index).toAlignedRect();
 }
 
 QPointF SampleLabel::lineOrigin(const Piece& shown, const QTextLine& line) const {
@@ -392,42 +479,74 @@ void SampleLabel::paintEvent(QPaintEvent* event) {
   const Piece shown = piece();
   const QTextLayout& layout = viewLayout(shown);
   const QTextLine line = layout.lineAt(0);
-  const QPointF origin = lineOrigin(shown, line);
-  const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };
-  const auto cell = [&](qsizetype index, qsizetype end) {
-    return cellOf(line, origin, shown, index, end);
-  };
+  const QPointF origin = viewOrigin_;
+  if (!copyMarked(painter, event->region(), shown)) {
+    drawMarked(painter, shown, layout, origin);
+  }
 
+  // The next character to type, once typing has begun: a bar under it, in
+  // the text's colour, so that a space shows too, and without telling
+  // colours apart.
+  const bool nextInPiece = next_ >= shown.start && next_ < shown.start + shown.length;
+  if (!wrong_ && typing_ && nextInPiece) {
+    const QRectF under = cellAt(next_);
+    const qreal y = origin.y() + line.height() - 2;
+    painter.fillRect(QRectF(under.left(), y, under.width(), 2),
+                     palette().color(QPalette::WindowText));
+  }
+
+  // Typed past the end: the mark stands after the last character.
+  if (wrong_ && next_ == shown_.size() && next_ == shown.start + shown.length) {
+    const qreal width = QFontMetricsF(font()).horizontalAdvance(u' ');
+    const qreal edge = origin.x() + line.cursorToX(int(shown.length));
+    const QRectF end(rightToLeft_ ? edge - width : edge, origin.y(), width, line.height());
+    painter.fillRect(end, QColor(kWrongBackground));
+    painter.setPen(palette().color(QPalette::WindowText));
+    const qreal underline = end.top() + line.ascent() + fontMetrics().underlinePos();
+    painter.drawLine(QLineF(end.left(), underline, end.right(), underline));
+  }
+}
+
+void SampleLabel::drawMarked(QPainter& painter, const Piece& shown, const QTextLayout& layout,
+                             QPointF origin) const {
+  const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };
   QList<QTextLayout::FormatRange> marks;
   const int matchedEnd = std::clamp(inPiece(next_), 0, int(shown.length));
-  if (matchedEnd > 0) {
-    QTextCharFormat matched;
-    matched.setBackground(typedBackground(palette()));
-    matched.setForeground(palette().color(QPalette::WindowText));
-    marks.append({0, matchedEnd, matched});
-  }
-  const qsizetype nextEnd = boundaryAfter(next_);
+  if (matchedEnd > 0) marks.append({0, matchedEnd, markFormat(Look::typed)});
   const bool nextInPiece = next_ >= shown.start && next_ < shown.start + shown.length;
   if (wrong_ && nextInPiece) {
-    QTextCharFormat wrong;
-    wrong.setBackground(QColor(kWrongBackground));
-    wrong.setForeground(palette().color(QPalette::BrightText));
-    wrong.setFontUnderline(true);
-    marks.append({inPiece(next_), int(nextEnd - next_), wrong});
+    marks.append({inPiece(next_), int(boundaryAfter(next_) - next_), markFormat(Look::wrong)});
   }
   layout.draw(&painter, origin, marks);
+  drawQuietMarks(painter, shown, layout.lineAt(0), origin, next_, wrong_ ? next_ : -1);
+}
 
-  // Quiet marks in the placeholder's colour: a tab's arrow, tells it from
-  // spaces; a dashed line, where a character shows as nothing.
+QTextCharFormat SampleLabel::markFormat(Look look) const {
+  QTextCharFormat format;
+  if (look == Look::typed) {
+    format.setBackground(typedBackground(palette()));
+    format.setForeground(palette().color(QPalette::WindowText));
+  } else if (look == Look::wrong) {
+    format.setBackground(QColor(kWrongBackground));
+    format.setForeground(palette().color(QPalette::BrightText));
+    format.setFontUnderline(true);
+  }
+  return format;
+}
+
+void SampleLabel::drawQuietMarks(QPainter& painter, const Piece& shown, const QTextLine& line,
+                                 QPointF origin, qsizetype typedEnd, qsizetype wrongAt) const {
+  // In the placeholder's colour: a tab's arrow, tells it from spaces; a
+  // dashed line, where a character shows as nothing.
   const QFontMetricsF metrics(font());
   const qreal baseline = origin.y() + line.ascent();
   for (qsizetype i = shown.start; i < shown.start + shown.length; ++i) {
     const QChar c = shown_.at(i);
     if (c != u'\t' && !isInvisible(c)) continue;
-    const QRectF box = cell(i, i + 1);
-    const bool typed = i < next_;
-    painter.setPen(typed || (wrong_ && i == next_) ? palette().color(QPalette::WindowText)
-                                                   : palette().color(QPalette::PlaceholderText));
+    const QRectF box = cellOf(line, origin, shown, i, i + 1);
+    const bool typed = i < typedEnd;
+    painter.setPen(typed || i == wrongAt ? palette().color(QPalette::WindowText)
+                                         : palette().color(QPalette::PlaceholderText));
     if (c == u'\t') {
       const qreal left = box.left() + 2;
       const qreal right = box.right() - 2;
@@ -443,27 +562,154 @@ void SampleLabel::paintEvent(QPaintEvent* event) {
       painter.drawLine(QLineF(x, baseline - metrics.ascent() * 0.8, x, baseline));
     }
   }
+}
 
-  // The next character to type, once typing has begun: a bar under it, in
-  // the text's colour, so that a space shows too, and without telling
-  // colours apart.
-  if (!wrong_ && typing_ && nextInPiece) {
-    const QRectF under = cell(next_, nextEnd);
-    const qreal y = origin.y() + line.height() - 2;
-    painter.fillRect(QRectF(under.left(), y, under.width(), 2),
-                     palette().color(QPalette::WindowText));
+std::optional<QRgb> SampleLabel::groundColour() const {
+  // The label fills no background of its own: what shows under it is the
+  // nearest widget's that does, or the window's.
+  const QWidget* widget = this;
+  while (!widget->autoFillBackground() && !widget->isWindow()) widget = widget->parentWidget();
+  if (widget->testAttribute(Qt::WA_StyleSheet) ||
+      (!widget->autoFillBackground() && (widget->testAttribute(Qt::WA_TranslucentBackground) ||
+                                         widget->testAttribute(Qt::WA_NoSystemBackground)))) {
+    return std::nullopt;
+  }
+  const QBrush& brush = widget->palette().brush(
+      widget->autoFillBackground() ? widget->backgroundRole() : QPalette::Window);
+  if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) return std::nullopt;
+  return brush.color().rgba();
+}
+
+bool SampleLabel::copyMarked(QPainter& painter, const QRegion& dirty, const Piece& shown) const {
+  // Nothing typed: Qt draws the text unclipped, as at the first paint, and
+  // so does the label, without making the looks before a key needs them.
+  const qsizetype pieceEnd = shown.start + shown.length;
+  const bool nextInPiece = next_ >= shown.start && next_ < pieceEnd;
+  const bool typedInPiece = next_ > shown.start;
+  const bool wrongInPiece = wrong_ && nextInPiece;
+  if (!typedInPiece && !wrongInPiece) return false;
+  if (!oneRun_) return false;
+  // A copy is the same drawing only at whole device pixels.
+  const QPaintDevice* target = painter.paintEngine()->paintDevice();
+  if (target == nullptr || target->devType() != QInternal::Image) return false;
+  const QImage& device = *static_cast<const QImage*>(target);
+  LookKey key;
+  key.ratio = device.devicePixelRatio();
+  const QTransform transform = painter.deviceTransform();
+  if (key.ratio < 1 || key.ratio != std::floor(key.ratio) ||
+      transform.type() > QTransform::TxScale || transform.m11() != key.ratio ||
+      transform.m22() != key.ratio || transform.dx() != std::floor(transform.dx()) ||
+      transform.dy() != std::floor(transform.dy())) {
+    return false;
+  }
+  // The looks are drawn on the one colour the widgets under the label fill
+  // it with, and a copy is the same only where that is what lies under it
+  // now: the window's on the screen, the label's own when it is grabbed.
+  const QRect box = contentsRect();
+  const std::optional<QRgb> ground = groundColour();
+  if (!ground) return false;
+  const auto under = std::find_if(dirty.begin(), dirty.end(),
+                                  [&](const QRect& part) { return part.intersects(box); });
+  if (under == dirty.end()) return true;
+  const QPoint probe = transform.map(QPointF((*under & box).topLeft())).toPoint();
+  if (!device.rect().contains(probe) || device.pixel(probe) != *ground) return false;
+  // Where the next character stands inside one, or next to a tab (an item
+  // of its own, whose neighbours Qt does not draw into its marks), or in
+  // the white space at the end, the marks are Qt's own to draw.
+  if (boundaryBefore(next_) != next_) return false;
+  const auto holdsTab = [&](qsizetype from, qsizetype to) {
+    for (qsizetype i = std::max(from, shown.start); i < std::min(to, pieceEnd); ++i) {
+      if (shown_.at(i) == u'\t') return true;
+    }
+    return false;
+  };
+  const qsizetype lastTyped = typedInPiece ? boundaryBefore(next_ - 1) : next_;
+  const qsizetype afterNext = nextInPiece ? boundaryAfter(next_) : next_;
+  if (typedInPiece && (lastTyped >= trailingSpaceFrom_ || holdsTab(lastTyped, afterNext))) {
+    return false;
+  }
+  if (wrongInPiece && (next_ >= trailingSpaceFrom_ ||
+                       holdsTab(boundaryBefore(next_ - 1), boundaryAfter(afterNext)))) {
+    return false;
   }
 
-  // Typed past the end: the mark stands after the last character.
-  if (wrong_ && next_ == shown_.size() && next_ == shown.start + shown.length) {
-    const qreal width = metrics.horizontalAdvance(u' ');
-    const qreal edge = origin.x() + line.cursorToX(int(shown.length));
-    const QRectF end(rightToLeft_ ? edge - width : edge, origin.y(), width, line.height());
-    painter.fillRect(end, QColor(kWrongBackground));
-    painter.setPen(palette().color(QPalette::WindowText));
-    const qreal underline = end.top() + line.ascent() + fontMetrics().underlinePos();
-    painter.drawLine(QLineF(end.left(), underline, end.right(), underline));
+  key.format = device.format();
+  key.ground = *ground;
+  const QPalette& colours = palette();
+  key.window = colours.color(QPalette::Window).rgba();
+  key.text = colours.color(QPalette::WindowText).rgba();
+  key.placeholder = colours.color(QPalette::PlaceholderText).rgba();
+  key.bright = colours.color(QPalette::BrightText).rgba();
+  if (key != lookKey_) {
+    lookKey_ = key;
+    for (QImage& image : looks_) image = QImage();
   }
+
+  const QRect area = dirty.boundingRect() & box;
+  const auto copy = [&](Look look, const QRect& part) {
+    if (part.isEmpty()) return;
+    painter.drawImage(QRectF(part), lookImage(look),
+                      QRectF(QPointF(part.topLeft() - box.topLeft()) * key.ratio,
+                             QSizeF(part.size()) * key.ratio));
+  };
+  copy(Look::plain, area);
+  // Qt's marks cover the characters' cells out to whole pixels, each in
+  // turn over the one before: the typed start, then the wrong character.
+  if (typedInPiece) {
+    const QRectF typed = cellAt(shown.start) | cellAt(lastTyped);
+    copy(Look::typed, typed.toAlignedRect() & area);
+  }
+  if (wrongInPiece) copy(Look::wrong, cellAt(next_).toAlignedRect() & area);
+  return true;
+}
+
+const QImage& SampleLabel::lookImage(Look look) const {
+  QImage& image = looks_[int(look)];
+  if (!image.isNull()) return image;
+  const QRect box = contentsRect();
+  image = QImage(box.size() * lookKey_.ratio, lookKey_.format);
+  image.setDevicePixelRatio(lookKey_.ratio);
+  // Qt fills a mark's cells and draws the text over them in its colour,
+  // whole items at a time, clipped to the cells: for the typed look the
+  // same as drawing all of it over the tint, inside any of them.
+  image.fill(look == Look::typed ? typedBackground(palette()) : QColor::fromRgba(lookKey_.ground));
+  QPainter painter(&image);
+  // As a widget's own painter starts.
+  painter.setPen(QPen(palette().brush(foregroundRole()), 1));
+  painter.setBackground(palette().brush(backgroundRole()));
+  painter.setFont(font());
+  painter.translate(-QPointF(box.topLeft()));
+  const Piece shown = piece();
+  const QTextLayout& layout = viewLayout(shown);
+  const QTextLine line = layout.lineAt(0);
+  const QPointF origin = viewOrigin_;
+  if (look == Look::plain) {
+    // With a mark in it, Qt draws the rest of the text clipped to the
+    // layout's bounds, as a path: so does this, an edge cut in two so that
+    // it is no rectangle, which Qt would round to whole pixels.
+    QRectF bounds = layout.boundingRect().translated(origin);
+    bounds.setRight(std::max(bounds.right(), qreal(box.right()) + 2));
+    QPainterPath clip;
+    clip.moveTo(bounds.topLeft());
+    clip.lineTo((bounds.left() + bounds.right()) / 2, bounds.top());
+    clip.lineTo(bounds.topRight());
+    clip.lineTo(bounds.bottomRight());
+    clip.lineTo(bounds.bottomLeft());
+    clip.closeSubpath();
+    painter.save();
+    painter.setClipPath(clip);
+    layout.draw(&painter, origin);
+    painter.restore();
+    drawQuietMarks(painter, shown, line, origin, -1, -1);
+  } else if (look == Look::typed) {
+    painter.setPen(QPen(palette().brush(QPalette::WindowText), 1));
+    layout.draw(&painter, origin);
+    drawQuietMarks(painter, shown, line, origin, shown.start + shown.length, -1);
+  } else {
+    layout.draw(&painter, origin, {{0, int(shown.length), markFormat(look)}});
+    drawQuietMarks(painter, shown, line, origin, shown.start + shown.length, -1);
+  }
+  return image;
 }
 
 void SampleLabel::resizeEvent(QResizeEvent* event) {
@@ -473,7 +719,18 @@ void SampleLabel::resizeEvent(QResizeEvent* event) {
 
 void SampleLabel::changeEvent(QEvent* event) {
   QFrame::changeEvent(event);
-  if (event->type() == QEvent::FontChange) relayOut();
+  switch (event->type()) {
+    case QEvent::FontChange:
+      relayOut();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+      // Their colours are checked at each paint too; this lets the old ones go.
+      for (QImage& image : looks_) image = QImage();
+      break;
+    default:
+      break;
+  }
 }
 
 }  // namespace ui

@@ -2,15 +2,20 @@
 
 #include <QColor>
 #include <QFrame>
+#include <QImage>
 #include <QString>
+#include <QTextCharFormat>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class QPaintEvent;
+class QPainter;
 class QPalette;
+class QRegion;
 class QResizeEvent;
 class QTextLayout;
 class QTextLine;
@@ -88,6 +93,30 @@ class SampleLabel : public QFrame {
   // The box of the characters [index, end) of the piece, in the widget.
   QRectF cellOf(const QTextLine& line, QPointF origin, const Piece& shown, qsizetype index,
                 qsizetype end) const;
+  // cellOf() of the character at index of the piece in view, kept with its
+  // layout: a key asks for the same few cells again and again.
+  QRectF cellAt(qsizetype index) const;
+
+  // The marks drawn by Qt's text layout over the whole piece, clipped to
+  // what the event repaints; then the tabs' and the invisible characters'
+  // quiet marks.
+  void drawMarked(QPainter& painter, const Piece& shown, const QTextLayout& layout,
+                  QPointF origin) const;
+  // The quiet marks, in the text colour for the characters before
+  // typedEnd and at wrongAt, else in the placeholder's.
+  void drawQuietMarks(QPainter& painter, const Piece& shown, const QTextLine& line, QPointF origin,
+                      qsizetype typedEnd, qsizetype wrongAt) const;
+  // The same drawing as drawMarked() makes, copied from the piece drawn
+  // once in each look; false, having drawn nothing, where a copy would not
+  // be the same to the pixel.
+  bool copyMarked(QPainter& painter, const QRegion& dirty, const Piece& shown) const;
+  enum class Look { plain, typed, wrong };
+  QTextCharFormat markFormat(Look look) const;
+  // The colour the widgets under the label fill it with, when it is one.
+  std::optional<QRgb> groundColour() const;
+  // The piece in view as it looks with every character in one look, the
+  // size of the box at the device's pixel ratio.
+  const QImage& lookImage(Look look) const;
   // Lays out [start, start + length) as drawn, its tab stops counted from
   // startX, the distance of start from the text's start.
   void layOut(QTextLayout& layout, qsizetype start, qsizetype length, qreal startX) const;
@@ -110,6 +139,10 @@ class SampleLabel : public QFrame {
   // How far a cursor position of a laid-out piece is from its start, in the
   // direction the line is read.
   qreal onward(const QTextLayout& layout, qsizetype inPiece) const;
+  // onward() in the piece in view, from its cursor positions, each kept
+  // with its layout once asked for.
+  qreal viewOnward(qsizetype inPiece) const;
+  qreal viewCursorX(qsizetype inPiece) const;
   qreal tabDistance() const;
 
   std::string text_;
@@ -125,10 +158,37 @@ class SampleLabel : public QFrame {
   // Distances from the text's start of view starts met so far, so that the
   // tab stops in view stand where they stand in the input box.
   std::map<qsizetype, qreal> startXs_{{0, 0}};
+  // The view starts that bring the end of the text to the far edge, and
+  // to a third of the box beyond it, once asked for.
+  std::optional<std::pair<qsizetype, qsizetype>> endStarts_;
   mutable qsizetype pieceLength_ = 0;   // 0 until counted
   mutable std::optional<Piece> piece_;  // piece() of the view start it names
   mutable std::unique_ptr<QTextLayout> viewLayout_;
   mutable Piece laidOut_;
+  // Of the piece laid out: its cells as far as asked for (null until then),
+  // whether all of it reads in the line's direction in one run of a single
+  // script, so that its cells follow one another and Qt draws them as one
+  // item between tabs, and where the white space at its end starts, which
+  // Qt leaves out of every mark.
+  mutable std::vector<QRectF> cells_;
+  mutable std::vector<qreal> cursorXs_;
+  mutable QPointF viewOrigin_;  // lineOrigin() of the piece
+  mutable bool oneRun_ = false;
+  mutable qsizetype trailingSpaceFrom_ = 0;
+  // The piece drawn in each look, and what they were drawn with; the ground
+  // is the colour the widgets under the label fill it with.
+  struct LookKey {
+    qreal ratio = 0;
+    QImage::Format format = QImage::Format_Invalid;
+    QRgb ground = 0;
+    QRgb window = 0;
+    QRgb text = 0;
+    QRgb placeholder = 0;
+    QRgb bright = 0;
+    bool operator==(const LookKey&) const = default;
+  };
+  mutable LookKey lookKey_;
+  mutable QImage looks_[3];
 };
 
 }  // namespace ui

@@ -176,6 +176,8 @@ class SampleLabelTest : public QObject {
   void viewMovesInSteps();
   void keyByKeyLooksAsDrawnAfresh_data();
   void keyByKeyLooksAsDrawnAfresh();
+  void keysAfterAChangeLookAsDrawnAfresh_data();
+  void keysAfterAChangeLookAsDrawnAfresh();
   void typedPastTheEndIsMarked();
   void startIsInViewAtEveryLength_data();
   void startIsInViewAtEveryLength();
@@ -386,6 +388,102 @@ void SampleLabelTest::keyByKeyLooksAsDrawnAfresh() {
     const QImage fresh = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QVERIFY2(shown == fresh, qPrintable(QStringLiteral("after typing \"%1\"").arg(input)));
   }
+}
+
+namespace {
+
+// A change of what the label is drawn with, made between two keys.
+enum class Change { labelPalette, windowPalette, font, size };
+
+void apply(Change change, QWidget& window, ui::SampleLabel& label) {
+  QPalette dark(QColor(0x30, 0x30, 0x30));
+  dark.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+  switch (change) {
+    case Change::labelPalette:
+      label.setPalette(dark);
+      break;
+    case Change::windowPalette:
+      window.setPalette(dark);
+      break;
+    case Change::font:
+      label.setFont(proportionalFont());
+      break;
+    case Change::size:
+      label.resize(kLabelSize.width() * 3 / 4, kLabelSize.height());
+      break;
+  }
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Change)
+
+void SampleLabelTest::keysAfterAChangeLookAsDrawnAfresh_data() {
+  QTest::addColumn<Change>("change");
+  QTest::addColumn<QString>("sample");
+  const QString hebrew = QString::fromUtf8(
+      "שלום עולם, זוהי שורה ארוכה בעברית שנועדה לבדוק את התווית כאשר הטקסט ארוך מרוחבה של "
+      "התיבה.");
+  for (const auto& [name, sample] :
+       {std::pair{"English", QString::fromUtf8(kLongLine)}, std::pair{"Hebrew", hebrew}}) {
+    QTest::addRow("palette of the label, %s", name) << Change::labelPalette << sample;
+    QTest::addRow("palette of the window, %s", name) << Change::windowPalette << sample;
+    QTest::addRow("font, %s", name) << Change::font << sample;
+    QTest::addRow("size, %s", name) << Change::size << sample;
+  }
+}
+
+void SampleLabelTest::keysAfterAChangeLookAsDrawnAfresh() {
+  // The label keeps what it drew for the keys that follow: a change of its
+  // colours, of the window's, of its font or its size between two keys must
+  // show at the next key as in a label that only ever drew after it. The
+  // second label is typed the same, changed at the same key, and first
+  // shown after the change.
+  QFETCH(Change, change);
+  QFETCH(QString, sample);
+  struct Window {
+    QWidget frame;
+    ui::SampleLabel* label = new ui::SampleLabel(&frame);
+  } typed, fresh;
+  for (Window* window : {&typed, &fresh}) {
+    window->frame.resize(kLabelSize + QSize(32, 16));
+    window->label->setFont(shippedFont());
+    window->label->setGeometry(QRect(QPoint(16, 8), kLabelSize));
+    window->label->setText(ui::toLocalBytes(sample));
+  }
+  typed.frame.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&typed.frame));
+  const auto type = [&](const QString& input) {
+    for (Window* window : {&typed, &fresh}) window->label->setTyped(ui::toLocalBytes(input));
+    QCoreApplication::processEvents();
+  };
+  const qsizetype changeAt = 12;
+  for (qsizetype length = 1; length < changeAt; ++length) type(sample.left(length));
+  type(sample.left(changeAt - 1) + u'#');  // a slip, drawn before the change too
+  type(sample.left(changeAt));
+  for (Window* window : {&typed, &fresh}) apply(change, window->frame, *window->label);
+  fresh.frame.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&fresh.frame));
+  QCoreApplication::processEvents();
+
+  for (qsizetype length = changeAt + 1; length <= changeAt + 40; ++length) {
+    for (const QString& input : {QString(sample.left(length) + u'#'), sample.left(length)}) {
+      type(input);
+      const QRect where = typed.label->geometry();
+      const QImage shown =
+          typed.frame.screen()
+              ->grabWindow(typed.frame.winId(), where.x(), where.y(), where.width(), where.height())
+              .toImage()
+              .convertToFormat(QImage::Format_RGB32);
+      const QImage afresh = fresh.frame.grab(where).toImage().convertToFormat(QImage::Format_RGB32);
+      QVERIFY2(shown == afresh, qPrintable(QStringLiteral("after typing \"%1\"").arg(input)));
+    }
+  }
+  // And the new colours are those of the marks.
+  const QRect cell = typed.label->characterRect(typed.label->nextIndex() - 1);
+  const QImage label = typed.label->grab().toImage();
+  QCOMPARE(label.pixel(cell.left() + 1, cell.top()),
+           ui::SampleLabel::typedBackground(typed.label->palette()).rgb());
 }
 
 void SampleLabelTest::typedPastTheEndIsMarked() {
