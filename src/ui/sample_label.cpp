@@ -3,10 +3,8 @@
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -25,11 +23,6 @@ namespace {
 // words ahead); leaving it, the view jumps so that it sits at a third.
 constexpr int kNearLeft = 8;
 constexpr int kPlacedAt = 3;
-// The error mark: red with light text, also underlined, so that it shows
-// without colour.
-constexpr QRgb kWrongBackground = 0xFFD01010;
-// How much of the text colour tints the typed part.
-constexpr qreal kTypedTint = 0.18;
 // Qt draws a tab in the input box to the next stop of this many pixels at
 // 96 dpi, counted from the text's start, and lets a line edit set no other.
 constexpr qreal kQtTabStop = 80;
@@ -55,63 +48,6 @@ bool asciiBoundary(QChar before, QChar after) {
   return before.unicode() < 0x80 && after.unicode() < 0x80 && before != u'\r';
 }
 
-// Whether Qt lays the drawn text out in the line's own direction and in one
-// script, so that its characters stand one after the other in the order of
-// the text and every stretch between tabs is one item of Qt's, drawn whole
-// with any mark it holds. Conservative: a digit in a right-to-left line, a
-// second script or an explicit direction says no.
-bool readsAsOneRun(const QString& drawn, bool rightToLeft) {
-  QChar::Script script = QChar::Script_Common;
-  for (const char32_t c : drawn.toUcs4()) {
-    switch (QChar::direction(c)) {
-      case QChar::DirL:
-      case QChar::DirEN:
-        if (rightToLeft) return false;
-        break;
-      case QChar::DirR:
-      case QChar::DirAL:
-        if (!rightToLeft) return false;
-        break;
-      case QChar::DirAN:
-      case QChar::DirB:
-      case QChar::DirLRE:
-      case QChar::DirLRO:
-      case QChar::DirRLE:
-      case QChar::DirRLO:
-      case QChar::DirPDF:
-      case QChar::DirLRI:
-      case QChar::DirRLI:
-      case QChar::DirFSI:
-      case QChar::DirPDI:
-        return false;
-      default:
-        break;
-    }
-    const QChar::Category category = QChar::category(c);
-    if (category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
-        c == QChar::ObjectReplacementCharacter) {
-      return false;
-    }
-    // Qt gives marks and common characters the script of their neighbours.
-    const QChar::Script own = QChar::script(c);
-    if (own <= QChar::Script_Common || category == QChar::Mark_NonSpacing ||
-        category == QChar::Mark_SpacingCombining || category == QChar::Mark_Enclosing) {
-      continue;
-    }
-    if (script != QChar::Script_Common && own != script) return false;
-    script = own;
-  }
-  return true;
-}
-
-// Where the white space at the end of the drawn text starts, which Qt
-// counts as no part of the line's text: it is in no mark.
-qsizetype trailingSpaceStart(const QString& drawn) {
-  qsizetype start = drawn.size();
-  while (start > 0 && drawn.at(start - 1).isSpace()) --start;
-  return start;
-}
-
 }  // namespace
 
 SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
@@ -123,11 +59,7 @@ SampleLabel::SampleLabel(QWidget* parent) : QFrame(parent) {
 SampleLabel::~SampleLabel() = default;
 
 QColor SampleLabel::typedBackground(const QPalette& palette) {
-  const QColor window = palette.color(QPalette::Window);
-  const QColor text = palette.color(QPalette::WindowText);
-  const auto mix = [](int a, int b) { return int(std::lround(a + (b - a) * kTypedTint)); };
-  return QColor(mix(window.red(), text.red()), mix(window.green(), text.green()),
-                mix(window.blue(), text.blue()));
+  return SampleLooks::typedBackground(palette);
 }
 
 void SampleLabel::setText(std::string text) {
@@ -225,9 +157,9 @@ const QTextLayout& SampleLabel::viewLayout(const Piece& shown) const {
     cells_.assign(std::size_t(shown.length), QRectF());
     cursorXs_.assign(std::size_t(shown.length) + 1, std::numeric_limits<qreal>::quiet_NaN());
     viewOrigin_ = lineOrigin(shown, viewLayout_->lineAt(0));
-    oneRun_ = readsAsOneRun(viewLayout_->text(), rightToLeft_);
-    trailingSpaceFrom_ = shown.start + trailingSpaceStart(viewLayout_->text());
-    for (QImage& image : looks_) image = QImage();
+    oneRun_ = SampleLooks::readsAsOneRun(viewLayout_->text(), rightToLeft_);
+    trailingSpaceFrom_ = shown.start + SampleLooks::trailingSpaceStart(viewLayout_->text());
+    looks_.forget();
   }
   return *viewLayout_;
 }
@@ -500,7 +432,7 @@ void SampleLabel::paintEvent(QPaintEvent* event) {
     const qreal width = QFontMetricsF(font()).horizontalAdvance(u' ');
     const qreal edge = origin.x() + line.cursorToX(int(shown.length));
     const QRectF end(rightToLeft_ ? edge - width : edge, origin.y(), width, line.height());
-    painter.fillRect(end, QColor(kWrongBackground));
+    painter.fillRect(end, QColor(SampleLooks::kWrongBackground));
     painter.setPen(palette().color(QPalette::WindowText));
     const qreal underline = end.top() + line.ascent() + fontMetrics().underlinePos();
     painter.drawLine(QLineF(end.left(), underline, end.right(), underline));
@@ -512,26 +444,16 @@ void SampleLabel::drawMarked(QPainter& painter, const Piece& shown, const QTextL
   const auto inPiece = [&](qsizetype index) { return int(index - shown.start); };
   QList<QTextLayout::FormatRange> marks;
   const int matchedEnd = std::clamp(inPiece(next_), 0, int(shown.length));
-  if (matchedEnd > 0) marks.append({0, matchedEnd, markFormat(Look::typed)});
+  if (matchedEnd > 0) {
+    marks.append({0, matchedEnd, SampleLooks::markFormat(SampleLooks::Look::typed, palette())});
+  }
   const bool nextInPiece = next_ >= shown.start && next_ < shown.start + shown.length;
   if (wrong_ && nextInPiece) {
-    marks.append({inPiece(next_), int(boundaryAfter(next_) - next_), markFormat(Look::wrong)});
+    marks.append({inPiece(next_), int(boundaryAfter(next_) - next_),
+                  SampleLooks::markFormat(SampleLooks::Look::wrong, palette())});
   }
   layout.draw(&painter, origin, marks);
   drawQuietMarks(painter, shown, layout.lineAt(0), origin, next_, wrong_ ? next_ : -1);
-}
-
-QTextCharFormat SampleLabel::markFormat(Look look) const {
-  QTextCharFormat format;
-  if (look == Look::typed) {
-    format.setBackground(typedBackground(palette()));
-    format.setForeground(palette().color(QPalette::WindowText));
-  } else if (look == Look::wrong) {
-    format.setBackground(QColor(kWrongBackground));
-    format.setForeground(palette().color(QPalette::BrightText));
-    format.setFontUnderline(true);
-  }
-  return format;
 }
 
 void SampleLabel::drawQuietMarks(QPainter& painter, const Piece& shown, const QTextLine& line,
@@ -564,22 +486,6 @@ void SampleLabel::drawQuietMarks(QPainter& painter, const Piece& shown, const QT
   }
 }
 
-std::optional<QRgb> SampleLabel::groundColour() const {
-  // The label fills no background of its own: what shows under it is the
-  // nearest widget's that does, or the window's.
-  const QWidget* widget = this;
-  while (!widget->autoFillBackground() && !widget->isWindow()) widget = widget->parentWidget();
-  if (widget->testAttribute(Qt::WA_StyleSheet) ||
-      (!widget->autoFillBackground() && (widget->testAttribute(Qt::WA_TranslucentBackground) ||
-                                         widget->testAttribute(Qt::WA_NoSystemBackground)))) {
-    return std::nullopt;
-  }
-  const QBrush& brush = widget->palette().brush(
-      widget->autoFillBackground() ? widget->backgroundRole() : QPalette::Window);
-  if (brush.style() != Qt::SolidPattern || !brush.isOpaque()) return std::nullopt;
-  return brush.color().rgba();
-}
-
 bool SampleLabel::copyMarked(QPainter& painter, const QRegion& dirty, const Piece& shown) const {
   // Nothing typed: Qt draws the text unclipped, as at the first paint, and
   // so does the label, without making the looks before a key needs them.
@@ -589,30 +495,9 @@ bool SampleLabel::copyMarked(QPainter& painter, const QRegion& dirty, const Piec
   const bool wrongInPiece = wrong_ && nextInPiece;
   if (!typedInPiece && !wrongInPiece) return false;
   if (!oneRun_) return false;
-  // A copy is the same drawing only at whole device pixels.
-  const QPaintDevice* target = painter.paintEngine()->paintDevice();
-  if (target == nullptr || target->devType() != QInternal::Image) return false;
-  const QImage& device = *static_cast<const QImage*>(target);
-  LookKey key;
-  key.ratio = device.devicePixelRatio();
-  const QTransform transform = painter.deviceTransform();
-  if (key.ratio < 1 || key.ratio != std::floor(key.ratio) ||
-      transform.type() > QTransform::TxScale || transform.m11() != key.ratio ||
-      transform.m22() != key.ratio || transform.dx() != std::floor(transform.dx()) ||
-      transform.dy() != std::floor(transform.dy())) {
-    return false;
-  }
-  // The looks are drawn on the one colour the widgets under the label fill
-  // it with, and a copy is the same only where that is what lies under it
-  // now: the window's on the screen, the label's own when it is grabbed.
-  const QRect box = contentsRect();
-  const std::optional<QRgb> ground = groundColour();
-  if (!ground) return false;
-  const auto under = std::find_if(dirty.begin(), dirty.end(),
-                                  [&](const QRect& part) { return part.intersects(box); });
-  if (under == dirty.end()) return true;
-  const QPoint probe = transform.map(QPointF((*under & box).topLeft())).toPoint();
-  if (!device.rect().contains(probe) || device.pixel(probe) != *ground) return false;
+  const std::optional<SampleLooks::Target> target = looks_.targetOf(painter, dirty);
+  if (!target) return false;
+  if (target->area.isEmpty()) return true;
   // Where the next character stands inside one, or next to a tab (an item
   // of its own, whose neighbours Qt does not draw into its marks), or in
   // the white space at the end, the marks are Qt's own to draw.
@@ -633,83 +518,19 @@ bool SampleLabel::copyMarked(QPainter& painter, const QRegion& dirty, const Piec
     return false;
   }
 
-  key.format = device.format();
-  key.ground = *ground;
-  const QPalette& colours = palette();
-  key.window = colours.color(QPalette::Window).rgba();
-  key.text = colours.color(QPalette::WindowText).rgba();
-  key.placeholder = colours.color(QPalette::PlaceholderText).rgba();
-  key.bright = colours.color(QPalette::BrightText).rgba();
-  if (key != lookKey_) {
-    lookKey_ = key;
-    for (QImage& image : looks_) image = QImage();
-  }
-
-  const QRect area = dirty.boundingRect() & box;
-  const auto copy = [&](Look look, const QRect& part) {
-    if (part.isEmpty()) return;
-    painter.drawImage(QRectF(part), lookImage(look),
-                      QRectF(QPointF(part.topLeft() - box.topLeft()) * key.ratio,
-                             QSizeF(part.size()) * key.ratio));
-  };
-  copy(Look::plain, area);
   // Qt's marks cover the characters' cells out to whole pixels, each in
   // turn over the one before: the typed start, then the wrong character.
-  if (typedInPiece) {
-    const QRectF typed = cellAt(shown.start) | cellAt(lastTyped);
-    copy(Look::typed, typed.toAlignedRect() & area);
-  }
-  if (wrongInPiece) copy(Look::wrong, cellAt(next_).toAlignedRect() & area);
+  const QRect typed =
+      typedInPiece ? (cellAt(shown.start) | cellAt(lastTyped)).toAlignedRect() : QRect();
+  const QRect wrong = wrongInPiece ? cellAt(next_).toAlignedRect() : QRect();
+  const QTextLayout& layout = *viewLayout_;
+  const SampleLooks::LaidOut laidOut{layout, viewOrigin_, shown.length,
+                                     [&](QPainter& onLook, bool typedLook) {
+                                       drawQuietMarks(onLook, shown, layout.lineAt(0), viewOrigin_,
+                                                      typedLook ? pieceEnd : qsizetype(-1), -1);
+                                     }};
+  looks_.copy(painter, *target, laidOut, typed, wrong);
   return true;
-}
-
-const QImage& SampleLabel::lookImage(Look look) const {
-  QImage& image = looks_[int(look)];
-  if (!image.isNull()) return image;
-  const QRect box = contentsRect();
-  image = QImage(box.size() * lookKey_.ratio, lookKey_.format);
-  image.setDevicePixelRatio(lookKey_.ratio);
-  // Qt fills a mark's cells and draws the text over them in its colour,
-  // whole items at a time, clipped to the cells: for the typed look the
-  // same as drawing all of it over the tint, inside any of them.
-  image.fill(look == Look::typed ? typedBackground(palette()) : QColor::fromRgba(lookKey_.ground));
-  QPainter painter(&image);
-  // As a widget's own painter starts.
-  painter.setPen(QPen(palette().brush(foregroundRole()), 1));
-  painter.setBackground(palette().brush(backgroundRole()));
-  painter.setFont(font());
-  painter.translate(-QPointF(box.topLeft()));
-  const Piece shown = piece();
-  const QTextLayout& layout = viewLayout(shown);
-  const QTextLine line = layout.lineAt(0);
-  const QPointF origin = viewOrigin_;
-  if (look == Look::plain) {
-    // With a mark in it, Qt draws the rest of the text clipped to the
-    // layout's bounds, as a path: so does this, an edge cut in two so that
-    // it is no rectangle, which Qt would round to whole pixels.
-    QRectF bounds = layout.boundingRect().translated(origin);
-    bounds.setRight(std::max(bounds.right(), qreal(box.right()) + 2));
-    QPainterPath clip;
-    clip.moveTo(bounds.topLeft());
-    clip.lineTo((bounds.left() + bounds.right()) / 2, bounds.top());
-    clip.lineTo(bounds.topRight());
-    clip.lineTo(bounds.bottomRight());
-    clip.lineTo(bounds.bottomLeft());
-    clip.closeSubpath();
-    painter.save();
-    painter.setClipPath(clip);
-    layout.draw(&painter, origin);
-    painter.restore();
-    drawQuietMarks(painter, shown, line, origin, -1, -1);
-  } else if (look == Look::typed) {
-    painter.setPen(QPen(palette().brush(QPalette::WindowText), 1));
-    layout.draw(&painter, origin);
-    drawQuietMarks(painter, shown, line, origin, shown.start + shown.length, -1);
-  } else {
-    layout.draw(&painter, origin, {{0, int(shown.length), markFormat(look)}});
-    drawQuietMarks(painter, shown, line, origin, shown.start + shown.length, -1);
-  }
-  return image;
 }
 
 void SampleLabel::resizeEvent(QResizeEvent* event) {
@@ -726,7 +547,7 @@ void SampleLabel::changeEvent(QEvent* event) {
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
       // Their colours are checked at each paint too; this lets the old ones go.
-      for (QImage& image : looks_) image = QImage();
+      looks_.forget();
       break;
     default:
       break;

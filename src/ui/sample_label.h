@@ -2,15 +2,15 @@
 
 #include <QColor>
 #include <QFrame>
-#include <QImage>
 #include <QString>
-#include <QTextCharFormat>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "ui/sample_looks.h"
 
 class QPaintEvent;
 class QPainter;
@@ -110,13 +110,6 @@ class SampleLabel : public QFrame {
   // once in each look; false, having drawn nothing, where a copy would not
   // be the same to the pixel.
   bool copyMarked(QPainter& painter, const QRegion& dirty, const Piece& shown) const;
-  enum class Look { plain, typed, wrong };
-  QTextCharFormat markFormat(Look look) const;
-  // The colour the widgets under the label fill it with, when it is one.
-  std::optional<QRgb> groundColour() const;
-  // The piece in view as it looks with every character in one look, the
-  // size of the box at the device's pixel ratio.
-  const QImage& lookImage(Look look) const;
   // Lays out [start, start + length) as drawn, its tab stops counted from
   // startX, the distance of start from the text's start.
   void layOut(QTextLayout& layout, qsizetype start, qsizetype length, qreal startX) const;
@@ -175,20 +168,8 @@ class SampleLabel : public QFrame {
   mutable QPointF viewOrigin_;  // lineOrigin() of the piece
   mutable bool oneRun_ = false;
   mutable qsizetype trailingSpaceFrom_ = 0;
-  // The piece drawn in each look, and what they were drawn with; the ground
-  // is the colour the widgets under the label fill it with.
-  struct LookKey {
-    qreal ratio = 0;
-    QImage::Format format = QImage::Format_Invalid;
-    QRgb ground = 0;
-    QRgb window = 0;
-    QRgb text = 0;
-    QRgb placeholder = 0;
-    QRgb bright = 0;
-    bool operator==(const LookKey&) const = default;
-  };
-  mutable LookKey lookKey_;
-  mutable QImage looks_[3];
+  // The piece in view drawn once in each look, for a key to copy from.
+  mutable SampleLooks looks_{*this};
 };
 
 }  // namespace ui
