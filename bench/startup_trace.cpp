@@ -29,6 +29,7 @@
 #include "command_line.h"
 #include "os/user_locale.h"
 #include "ui/accessibility.h"
+#include "ui/deferred_icons.h"
 #include "ui/fontconfig_start.h"
 #include "write_window.h"
 
@@ -105,6 +106,7 @@ int programChild(int argc, char** argv, Trace& trace) {
   QApplication app(argc, argv);
   trace.mark("qapplication");
   ui::installAccessibleInterfaces();
+  ui::deferStandardIcons();
   QThreadPool::globalInstance()->setMaxThreadCount(1);
   trace.mark("accessibility");
   fontconfig.wait();

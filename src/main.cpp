@@ -12,6 +12,7 @@
 #include "os/sample_lines.h"
 #include "os/user_locale.h"
 #include "ui/accessibility.h"
+#include "ui/deferred_icons.h"
 #include "ui/fontconfig_start.h"
 #include "ui/platform_start.h"
 #include "write_window.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
   ui::installAccessibleInterfaces();
+  ui::deferStandardIcons();
   // Qt's raster engine splits a fill of a hundred spans or so (Fusion draws
   // the lines under the results' titles a pixel a span) into pieces for the
   // global pool: one helper thread does them as soon as four would, each of

@@ -22,7 +22,6 @@
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
-#include "ui/menu_bar.h"
 #include "ui/message_dialog.h"
 #include "ui/results_list.h"
 #include "ui/sample_label.h"
@@ -71,7 +70,7 @@ constexpr int kCornerMargin = 8;
 WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
     : QWidget(parent, kFrame),
       decimalSeparator_(decimalSeparator),
-      menuBar_(ui::newMenuBar(this)),
+      menuBar_(new QMenuBar(this)),
       content_(new QWidget(this)),
       corner_(new QLabel(menuBar_)),
       sample_(new ui::SampleLabel(content_)),
