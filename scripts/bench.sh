@@ -240,7 +240,12 @@ if wanted floor; then
     for load in ${loads//,/ }; do
       say "floor: key -> paint, $s, $load"
       spin "$(spinners_for "$load")"
-      out=$(in_dir "$work/$s" "$driver" pair-keys "$floor_keys" 50 50 "${pair[@]}")
+      # A key the driver saw no paint for ends its run; the other rows still count.
+      if ! out=$(in_dir "$work/$s" "$driver" pair-keys "$floor_keys" 50 50 "${pair[@]}"); then
+        stop_spinners
+        echo "| $([ $s = s100 ] && echo "100 characters" || echo "10 MB") | $(load_name "$load") | the driver stopped (its reason is on stderr) | | | | | |"
+        continue
+      fi
       stop_spinners
       echo "| $([ $s = s100 ] && echo "100 characters" || echo "10 MB") | $(load_name "$load") |" \
         "$(field program_median_ms "$out") / $(field program_p95_ms "$out") / $(field program_p99_ms "$out") |" \
@@ -261,7 +266,11 @@ if wanted floor; then
   for load in ${loads//,/ }; do
     say "floor: start-up, $load"
     spin "$(spinners_for "$load")"
-    out=$(in_dir "$work/s100" "$driver" pair-startup 10 "${pair[@]}")
+    if ! out=$(in_dir "$work/s100" "$driver" pair-startup 10 "${pair[@]}"); then
+      stop_spinners
+      echo "| $(load_name "$load") | the driver stopped (its reason is on stderr) | | | | | |"
+      continue
+    fi
     stop_spinners
     echo "| $(load_name "$load") | $(field program_map_median_ms "$out") / $(field floor_map_median_ms "$out") |" \
       "$(field program_paint_median_ms "$out") / $(field floor_paint_median_ms "$out") |" \
