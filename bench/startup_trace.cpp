@@ -13,7 +13,6 @@
 #include <unistd.h>
 #include <QApplication>
 #include <QLineEdit>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -28,8 +27,7 @@
 
 #include "command_line.h"
 #include "os/user_locale.h"
-#include "ui/accessibility.h"
-#include "ui/deferred_icons.h"
+#include "ui/application.h"
 #include "ui/fontconfig_start.h"
 #include "write_window.h"
 
@@ -105,10 +103,8 @@ int programChild(int argc, char** argv, Trace& trace) {
   ui::FontconfigStart fontconfig;
   QApplication app(argc, argv);
   trace.mark("qapplication");
-  ui::installAccessibleInterfaces();
-  ui::deferStandardIcons();
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
-  trace.mark("accessibility");
+  ui::prepareApplication();
+  trace.mark("prepared");
   fontconfig.wait();
   trace.mark("fontconfig_waited");
   WriteWindow window(decimalSeparator);

@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QThreadPool>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -11,8 +10,7 @@
 #include "os/io_error.h"
 #include "os/sample_lines.h"
 #include "os/user_locale.h"
-#include "ui/accessibility.h"
-#include "ui/deferred_icons.h"
+#include "ui/application.h"
 #include "ui/fontconfig_start.h"
 #include "ui/platform_start.h"
 #include "write_window.h"
@@ -76,13 +74,7 @@ int main(int argc, char* argv[]) {
   auto platformStart = std::make_unique<ui::PlatformStartWatch>();
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
-  ui::installAccessibleInterfaces();
-  ui::deferStandardIcons();
-  // Qt's raster engine splits a fill of a hundred spans or so (Fusion draws
-  // the lines under the results' titles a pixel a span) into pieces for the
-  // global pool: one helper thread does them as soon as four would, each of
-  // which is a stack and a malloc arena more.
-  QThreadPool::globalInstance()->setMaxThreadCount(1);
+  ui::prepareApplication();
   fontconfig.wait();
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();

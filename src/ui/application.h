@@ -12,4 +12,9 @@ QString applicationTitle(const QString& programFilePath);
 // The title of this process, from its program file.
 QString applicationTitle();
 
+// What the program sets up once QApplication exists and before its window
+// is made: the accessible interfaces of its widgets, the standard icons read
+// when first drawn, and one helper thread for Qt's pool.
+void prepareApplication();
+
 }  // namespace ui
