@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <random>
 
+#include "core/typing_accuracy.h"
 #include "history/history_store.h"
-#include "trial/typing_accuracy.h"
 
 namespace bench {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "trial/extended_quotient.h"
-#include "trial/number_text.h"
+#include "numbers/extended_quotient.h"
+#include "numbers/number_text.h"
 
 namespace {
 

@@ -25,11 +25,11 @@
 #include <string_view>
 #include <vector>
 
-#include "command_line.h"
+#include "app/command_line.h"
+#include "app/write_window.h"
 #include "os/user_locale.h"
-#include "ui/application.h"
-#include "ui/fontconfig_start.h"
-#include "write_window.h"
+#include "startup/fontconfig_start.h"
+#include "startup/prepare_application.h"
 
 namespace {
 
@@ -100,10 +100,10 @@ int programChild(int argc, char** argv, Trace& trace) {
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine = readCommandLine({});
   trace.mark("command_line");
-  ui::FontconfigStart fontconfig;
+  startup::FontconfigStart fontconfig;
   QApplication app(argc, argv);
   trace.mark("qapplication");
-  ui::prepareApplication();
+  startup::prepareApplication();
   trace.mark("prepared");
   fontconfig.wait();
   trace.mark("fontconfig_waited");

@@ -20,9 +20,9 @@ endif()
 # Code that runs at start, at a trial's end or on a menu, not at every key,
 # optimised for size: the kernel maps the program's file 64 kB around every
 # page that runs, so nearly all of it is resident from the first paint on
-# and its size is its memory. The keystroke's own path (src/ui) keeps the
+# and its size is its memory. The keystroke's own path (src/ui, src/input) keeps the
 # build type's optimisation.
-set(TYPETRIAL_SIZE_OPTIMISED typetrial_trial typetrial_os typetrial_history
+set(TYPETRIAL_SIZE_OPTIMISED typetrial_numbers typetrial_core typetrial_os typetrial_history
   typetrial_command_line typetrial_window)
 
 # typetrial_defaults(<target>): the warnings and sanitizers of this build.

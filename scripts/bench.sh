@@ -50,7 +50,7 @@ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD
 cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver \
   typetrial_number_text_bench typetrial_startup_trace typetrial_no_caret_blink \
   typetrial_history_window_bench >/dev/null
-program=$PWD/$build/src/typetrial
+program=$PWD/$build/src/app/typetrial
 minimal=$PWD/$build/bench/typetrial_minimal_qt
 driver=$PWD/$build/bench/typetrial_typing_driver
 tracer=$PWD/$build/bench/typetrial_startup_trace

@@ -48,13 +48,13 @@ else
   cmake --build "$build" -j "$(nproc)" >"$log" 2>&1 || status=$?
 fi
 [ "$status" -eq 0 ] || { cat "$log" >&2; echo "run: the build failed" >&2; exit 1; }
-say "the program is $build/src/typetrial;" \
+say "the program is $build/src/app/typetrial;" \
   "'cmake --install build/run --prefix ~/.local' puts it on PATH as typetrial"
 if [ -n "$file" ]; then
   say "starting typetrial on $file"
-  exec "$build/src/typetrial" -- "$file"
+  exec "$build/src/app/typetrial" -- "$file"
 fi
 # The sample is file.txt in the working directory.
 say "starting typetrial on the $sample sample"
 cd "$root/examples/$sample"
-exec "$build/src/typetrial"
+exec "$build/src/app/typetrial"

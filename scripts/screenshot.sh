@@ -52,7 +52,7 @@ for tool in "${tools[@]}"; do
 done
 
 use_build "${1:-}" OFF typetrial
-program=$build/src/typetrial
+program=$build/src/app/typetrial
 [ -x "$program" ] || { echo "screenshot: no program at $program" >&2; exit 1; }
 
 make_work typetrial-screenshot

@@ -14,7 +14,7 @@
 #include <string>
 #include <string_view>
 
-#include "trial/character_count.h"
+#include "core/character_count.h"
 
 namespace history {
 namespace {

@@ -6,7 +6,7 @@
 #include <map>
 #include <optional>
 
-#include "trial/typing_accuracy.h"
+#include "core/typing_accuracy.h"
 
 namespace history {
 

@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "ui/application.h"
+#include "ui/application_title.h"
 #include "ui/local_text.h"
 
 namespace ui {

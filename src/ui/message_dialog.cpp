@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "ui/application.h"
+#include "ui/application_title.h"
 #include "ui/local_text.h"
 
 namespace ui {

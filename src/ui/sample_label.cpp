@@ -12,7 +12,7 @@
 #include <limits>
 #include <utility>
 
-#include "trial/typing_progress.h"
+#include "core/typing_progress.h"
 #include "ui/local_text.h"
 
 namespace ui {

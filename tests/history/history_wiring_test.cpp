@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "core/typing_accuracy.h"
 #include "history/history_store.h"
-#include "trial/typing_accuracy.h"
+#include "input/typing_input.h"
 #include "ui/local_text.h"
-#include "ui/typing_input.h"
 
 class HistoryWiringTest : public QObject {
   Q_OBJECT
@@ -27,7 +27,7 @@ void HistoryWiringTest::typedTrialIsRecordedWithItsAccuracy() {
       "bc";  // "Яbc": the count is in characters
   history::HistoryStore store(path);
   trial::TypingAccuracy accuracy(sample);
-  ui::TypingInput input;
+  input::TypingInput input;
   std::string before;
   std::optional<QString> told;
   // What the window's textChanged handler adds: one edit per typed change,

@@ -5,8 +5,8 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "modal_answerer.h"
-#include "ui/application.h"
+#include "app/modal_answerer.h"
+#include "ui/application_title.h"
 #include "ui/dispatch.h"
 #include "ui/error_box.h"
 

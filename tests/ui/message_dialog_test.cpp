@@ -6,7 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ui/application.h"
+#include "ui/application_title.h"
 #include "ui/message_dialog.h"
 
 class MessageDialogTest : public QObject {

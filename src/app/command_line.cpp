@@ -1,0 +1,190 @@
+#include "app/command_line.h"
+
+#include <array>
+#include <charconv>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+namespace {
+
+constexpr char kProgram[] = "typetrial";
+constexpr int kUsageErrorStatus = 2;
+
+constexpr char kHelp[] =
+    "Usage: typetrial [--line N] [--no-history] [FILE]\n"
+    "Time how fast you type a line of text: the first line of FILE, or of\n"
+    "file.txt in the working directory when no FILE is given.\n"
+    "\n"
+    "      --line N      start on line N of the file\n"
+    "      --no-history  record no trial in the history for this run\n"
+    "      --help        display this help and exit\n"
+    "      --version     output version information and exit\n"
+    "\n"
+    "Qt's standard options are passed on to Qt, before \"--\" only:\n"
+    "  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,\n"
+    "  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,\n"
+    "  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,\n"
+    "  -stylesheet FILE, -reverse, -widgetcount.\n"
+    "\n"
+    "Full documentation: man typetrial\n";
+
+constexpr char kLicence[] = "MIT License";
+
+// The options QGuiApplication and QApplication take, as their documentation
+// names them; -style and -stylesheet also as "-style=NAME".
+struct QtOption {
+  std::string_view name;
+  bool takesValue;
+  bool choosesDisplay;
+};
+constexpr std::array<QtOption, 14> kQtOptions{{
+    {"-platform", true, true},
+    {"-platformpluginpath", true, false},
+    {"-platformtheme", true, false},
+    {"-plugin", true, false},
+    {"-display", true, true},
+    {"-geometry", true, false},
+    {"-qwindowgeometry", true, false},
+    {"-qwindowicon", true, false},
+    {"-qwindowtitle", true, false},
+    {"-session", true, false},
+    {"-style", true, false},
+    {"-stylesheet", true, false},
+    {"-reverse", false, false},
+    {"-widgetcount", false, false},
+}};
+
+const QtOption* findQtOption(std::string_view argument) {
+  const std::string_view name = argument.substr(0, argument.find('='));
+  for (const QtOption& option : kQtOptions) {
+    if (option.name != name) continue;
+    // Only QApplication's own two read a value after "=".
+    if (name.size() != argument.size() && name != "-style" && name != "-stylesheet") break;
+    return &option;
+  }
+  return nullptr;
+}
+
+enum class Option { help, version, line, noHistory };
+struct LongOption {
+  std::string_view name;
+  Option option;
+  bool takesValue = false;
+};
+constexpr std::array<LongOption, 4> kOptions{{{"help", Option::help},
+                                              {"version", Option::version},
+                                              {"line", Option::line, true},
+                                              {"no-history", Option::noHistory}}};
+
+// What the program answers instead of running: help, version or an error.
+CommandLine answer(CommandLine::Action action, std::string text, int exitStatus) {
+  CommandLine answered;
+  answered.action = action;
+  answered.text = std::move(text);
+  answered.exitStatus = exitStatus;
+  return answered;
+}
+
+CommandLine usageError(const std::string& problem) {
+  return answer(
+      CommandLine::Action::usageError,
+      std::string(kProgram) + ": " + problem + "\nTry 'typetrial --help' for more information.\n",
+      kUsageErrorStatus);
+}
+
+// A line number: digits only, from 1 on.
+std::optional<std::size_t> lineNumber(std::string_view text) {
+  std::size_t number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || number < 1) return std::nullopt;
+  return number;
+}
+
+// One "--name" or "--name=value" argument, name being all or the start of one
+// option's name; an option that takes a value without "=" takes the next
+// argument (*next, advanced past it). An answer (help, version, an error)
+// ends the reading; any other option is written into run.
+std::optional<CommandLine> readLongOption(std::string_view argument,
+                                          std::span<const std::string_view>& next,
+                                          CommandLine& run) {
+  std::string_view name = argument.substr(2);
+  const std::size_t equals = name.find('=');
+  const bool hasValue = equals != std::string_view::npos;
+  name = name.substr(0, equals);
+  const LongOption* found = nullptr;
+  for (const LongOption& option : kOptions) {
+    if (option.name.substr(0, name.size()) != name) continue;
+    if (found != nullptr) {
+      return usageError("option '" + std::string(argument) + "' is ambiguous");
+    }
+    found = &option;
+  }
+  if (found == nullptr) return usageError("unrecognized option '" + std::string(argument) + "'");
+  if (hasValue && !found->takesValue) {
+    return usageError("option '--" + std::string(found->name) + "' doesn't allow an argument");
+  }
+  std::string_view value;
+  if (found->takesValue) {
+    if (hasValue) {
+      value = argument.substr(2 + equals + 1);
+    } else if (!next.empty()) {
+      value = next.front();
+      next = next.subspan(1);
+    } else {
+      return usageError("option '--" + std::string(found->name) + "' requires an argument");
+    }
+  }
+  switch (found->option) {
+    case Option::help:
+      return answer(CommandLine::Action::help, kHelp, 0);
+    case Option::version:
+      return answer(CommandLine::Action::version,
+                    std::string(kProgram) + " " + TYPETRIAL_VERSION + "\n" + kLicence + "\n", 0);
+    case Option::line:
+      run.line = lineNumber(value);
+      if (!run.line) return usageError("invalid line number '" + std::string(value) + "'");
+      return std::nullopt;
+    case Option::noHistory:
+      run.noHistory = true;
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+CommandLine readCommandLine(const std::vector<std::string_view>& arguments) {
+  // Options answer in their order, wherever they stand among the files, as
+  // in GNU programs; the files are looked at once no option has answered.
+  std::vector<std::string_view> files;
+  CommandLine run;
+  bool optionsEnded = false;
+  for (std::span<const std::string_view> rest(arguments); !rest.empty();) {
+    const std::string_view argument = rest.front();
+    rest = rest.subspan(1);
+    if (optionsEnded || argument == "-" || argument.substr(0, 1) != "-") {
+      files.push_back(argument);
+    } else if (argument == "--") {
+      optionsEnded = true;
+    } else if (argument.substr(0, 2) == "--") {
+      if (auto answer = readLongOption(argument, rest, run)) return *answer;
+    } else if (const QtOption* qt = findQtOption(argument)) {
+      run.qtArguments.emplace_back(argument);
+      run.displayChosen = run.displayChosen || qt->choosesDisplay;
+      if (!qt->takesValue || argument.find('=') != std::string_view::npos) continue;
+      // "--" ends Qt's options too: it is never an option's value.
+      if (rest.empty() || rest.front() == "--") {
+        return usageError("option '" + std::string(argument) + "' requires an argument");
+      }
+      run.qtArguments.emplace_back(rest.front());
+      rest = rest.subspan(1);
+    } else {
+      return usageError("invalid option -- '" + std::string(argument.substr(1, 1)) + "'");
+    }
+  }
+  if (files.size() > 1) return usageError("extra operand '" + std::string(files[1]) + "'");
+  if (!files.empty()) run.sampleFile = std::string(files.front());
+  return run;
+}

@@ -1,0 +1,84 @@
+#include <QApplication>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/write_window.h"
+#include "os/display_env.h"
+#include "os/io_error.h"
+#include "os/sample_lines.h"
+#include "os/user_locale.h"
+#include "startup/fontconfig_start.h"
+#include "startup/platform_start.h"
+#include "startup/prepare_application.h"
+
+namespace {
+
+constexpr char kDefaultSampleFile[] = "file.txt";
+
+// --line N past the end of the file: the message for standard error. A file
+// that cannot be read is the window's to tell, as without the option.
+std::string lineProblem(const std::string& path, std::size_t line) {
+  std::size_t count = 0;
+  try {
+    count = os::SampleLines(path).count();
+  } catch (const os::IoError&) {
+    return {};
+  }
+  if (line <= count) return {};
+  return "typetrial: line " + std::to_string(line) + " is past the end of '" + path +
+         "', which has " + std::to_string(count) + (count == 1 ? " line\n" : " lines\n");
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // Read before Qt starts, which may switch the process to a UTF-8 locale,
+  // and would want a display even for --help.
+  const char decimalSeparator = os::localeDecimalSeparator();
+  const CommandLine commandLine =
+      readCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (commandLine.action != CommandLine::Action::run) {
+    std::FILE* out = commandLine.exitStatus == 0 ? stdout : stderr;
+    std::fputs(commandLine.text.c_str(), out);
+    return std::fflush(out) == 0 ? commandLine.exitStatus : 1;
+  }
+  if (commandLine.line) {
+    const std::string problem =
+        lineProblem(commandLine.sampleFile.value_or(kDefaultSampleFile), *commandLine.line);
+    if (!problem.empty()) {
+      std::fputs(problem.c_str(), stderr);
+      return 2;
+    }
+  }
+  if (const std::string missing = os::missingDisplay(commandLine.displayChosen); !missing.empty()) {
+    std::fputs(startup::cannotConnectLine(missing).c_str(), stderr);
+    return 1;
+  }
+
+  // From here on, beside everything up to the window's first text.
+  startup::FontconfigStart fontconfig;
+
+  // Qt sees its own options only: a file named "-reverse" after "--" is ours.
+  std::vector<std::string> qtArguments{argc > 0 ? argv[0] : "typetrial"};
+  qtArguments.insert(qtArguments.end(), commandLine.qtArguments.begin(),
+                     commandLine.qtArguments.end());
+  std::vector<char*> qtArgv;
+  for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
+  qtArgv.push_back(nullptr);
+  int qtArgc = static_cast<int>(qtArguments.size());
+
+  auto platformStart = std::make_unique<startup::PlatformStartWatch>();
+  QApplication app(qtArgc, qtArgv.data());
+  platformStart.reset();
+  startup::prepareApplication();
+  fontconfig.wait();
+  WriteWindow window(decimalSeparator);
+  if (commandLine.noHistory) window.setHistoryOffForRun();
+  window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
+  window.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,233 @@
+#include "app/write_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPalette>
+#include <QScreen>
+#include <QShowEvent>
+#include <chrono>
+#include <cstdio>
+#include <stdexcept>
+#include <utility>
+
+#include "app/window_text.h"
+#include "core/report.h"
+#include "core/trial_rules.h"
+#include "history/row_tool_tip.h"
+#include "input/server_clock.h"
+#include "input/typing_input.h"
+#include "os/file_exists.h"
+#include "os/text_file.h"
+#include "os/user_paths.h"
+#include "ui/dispatch.h"
+#include "ui/error_box.h"
+#include "ui/fonts.h"
+#include "ui/layout_scale.h"
+#include "ui/local_text.h"
+#include "ui/message_dialog.h"
+#include "ui/results_list.h"
+#include "ui/sample_label.h"
+#include "ui/window_placement.h"
+
+namespace {
+
+// A fixed-size dialog frame with the system menu and the close button only.
+constexpr Qt::WindowFlags kFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+constexpr char kTitle[] = "Write";
+// The layout in pixels at 96 dpi; LayoutScale fits it to the screen.
+constexpr QPoint kPosition{168, 205};
+constexpr QSize kContentSize{584, 418};  // under the menu bar
+constexpr char kWindowFontFamily[] = "MS Sans Serif";
+constexpr int kWindowFontPixels = 11;
+constexpr char kTextFontFamily[] = "Lucida Console";
+constexpr int kTextFontPixels = 19;
+constexpr QRect kSampleRect{16, 8, 553, 25};
+constexpr QRect kInputRect{16, 40, 553, 161};
+constexpr QRect kResultsRect{16, 216, 553, 193};
+
+constexpr char kPlaceholderSample[] = "Sample text";
+constexpr char kKeyTitle[] = "Character count";
+constexpr char kValueTitle[] = "Time  (chars per second)";
+// After the error of a log that failed at the close before as well.
+constexpr char kLogGivenUp[] =
+    "The log failed twice: the line goes to standard error instead, and the program closes";
+constexpr char kLineEnd[] = "\r\n";
+
+// What a screen reader calls each control.
+constexpr char kSampleName[] = "Sample text";
+constexpr char kInputName[] = "Typing input";
+constexpr char kResultsName[] = "Results";
+constexpr char kCornerName[] = "Sample file and line";
+
+// The corner is wide enough for any file and line it tells.
+constexpr int kCornerWidth = 330;
+constexpr int kCornerMargin = 8;
+
+}  // namespace
+
+WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
+    : QWidget(parent, kFrame),
+      decimalSeparator_(decimalSeparator),
+      menuBar_(new QMenuBar(this)),
+      content_(new QWidget(this)),
+      corner_(new QLabel(menuBar_)),
+      sample_(new ui::SampleLabel(content_)),
+      input_(new input::TypingInput(content_)),
+      results_(new ui::ResultsList(content_)),
+      serverClock_(new input::ServerClock(this)) {
+  connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
+  createMenus();
+
+  const QFont windowFont = ui::sansSerifFont(uiText(kWindowFontFamily), kWindowFontPixels);
+  const ui::LayoutScale scale = ui::LayoutScale::forWindowFont(windowFont, logicalDpiY());
+  setFont(ui::fontAtDpi(windowFont, logicalDpiY()));
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, colours.color(QPalette::Button));
+  setPalette(colours);
+  setWindowTitle(uiText(kTitle));
+  // In the window, never a desktop's global menu: the layout below it is
+  // the same everywhere.
+  menuBar_->setNativeMenuBar(false);
+  menuBar_->setCornerWidget(corner_);
+  // Wide enough for any text it shows, so a new text never needs the menu
+  // bar laid out again.
+  corner_->setFixedWidth(scale(kCornerWidth));
+  corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
+  content_->setGeometry(QRect(QPoint(0, menuHeight), scale(kContentSize)));
+  setFixedSize(scale(kContentSize) + QSize(0, menuHeight));
+  move(ui::placedOnScreen(screen()->availableGeometry(), QRect(kPosition, size())));
+
+  sample_->setGeometry(scale(kSampleRect));
+  input_->setGeometry(scale(kInputRect));
+  results_->setGeometry(scale(kResultsRect));
+  const QFont textFont = scale(ui::monospaceFont(uiText(kTextFontFamily), kTextFontPixels));
+  sample_->setFont(textFont);
+  input_->setFont(textFont);
+  sample_->setText(kPlaceholderSample);
+  accuracy_.setSample(sample_->text());  // a trial can be typed on it too
+  results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
+
+  sample_->setObjectName("sample");
+  input_->setObjectName("input");
+  results_->setObjectName("results");
+  serverClock_->setObjectName("serverClock");
+  menuBar_->setObjectName("menuBar");
+  content_->setObjectName("content");
+  corner_->setObjectName("corner");
+  corner_->setAccessibleDescription(uiText(kCornerName));
+  sample_->setAccessibleName(uiText(kSampleName));
+  input_->setAccessibleName(uiText(kInputName));
+  results_->setAccessibleName(uiText(kResultsName));
+  setTabOrder(input_, results_);
+  input_->setFocus();
+  updateCorner();
+}
+
+void WriteWindow::closeEvent(QCloseEvent* event) {
+  const bool reported = ui::dispatch([this] { reportBest(); });
+  event->setAccepted(reported || logGivenUp_);
+}
+
+void WriteWindow::showEvent(QShowEvent* event) {
+  // As the window first appears: nothing holds the program up yet, and no
+  // key can come before it.
+  serverClock_->check(windowHandle());
+  QWidget::showEvent(event);
+}
+
+void WriteWindow::onInputChanged() {
+  const auto time = changeTime();
+  const auto how = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
+  ui::dispatch([this, time, how] {
+    const std::string& input = inputBytes_.update(input_->text());
+    sample_->setTyped(input);
+    countAccuracy(input.empty(), how);
+    const trial::Step step =
+        trial::step(trial_, {input, sample_->text(), how, time}, decimalSeparator_);
+    trial_ = step.state;
+    apply(step.decision);
+  });
+}
+
+std::chrono::steady_clock::time_point WriteWindow::changeTime() const {
+  if (const QInputEvent* event = input_->changingEvent()) return serverClock_->timeOf(*event);
+  // Typed without an event of its own: an input method's commit, which
+  // belongs to the key that produced it.
+  if (input_->typing()) return serverClock_->timeOfLatestKeyPress();
+  return serverClock_->now();
+}
+
+void WriteWindow::countAccuracy(bool emptied, trial::InputChange how) {
+  // An emptied input abandons the trial, or ends a completed one.
+  if (emptied) return accuracy_.reset();
+  if (how != trial::InputChange::typed) return;
+  const input::TypingInput::Edit& edit = input_->edit();
+  const std::string inserted = ui::toLocalBytes(edit.inserted);
+  accuracy_.applyEdit(
+      {static_cast<std::size_t>(edit.start), static_cast<std::size_t>(edit.removed), inserted});
+}
+
+void WriteWindow::apply(const trial::Decision& decision) {
+  QString toolTip;
+  std::optional<history::TrialRecord> record;
+  if (decision.completed) {  // taken before the clear below starts the next trial
+    toolTip =
+        history::rowToolTip(decision.completed->rate, accuracy_.accuracy(), decimalSeparator_);
+    if (keepsHistory()) record = trialRecord(*decision.completed);
+  }
+  if (decision.row) {
+    results_->insertRow(ui::fromLocalBytes(decision.row->key),
+                        ui::fromLocalBytes(decision.row->value), toolTip);
+  }
+  // The change this makes is the next step of the rules: an empty input.
+  if (decision.clearInput) input_->clearByProgram();
+  if (decision.error != trial::TrialError::none) {
+    throw std::runtime_error(trial::errorMessage(decision.error));
+  }
+  // After the row and the clear: a history that waits for a lock holds up
+  // neither.
+  if (!record) return;
+  if (!history_) history_.emplace();
+  historyStale_ = true;
+  if (const auto error = history_->record(*record)) {
+    throw std::runtime_error(ui::toLocalBytes(*error));
+  }
+}
+
+void WriteWindow::reportBest() {
+  const std::size_t characters = trial::reportedCharacters(trial_, sample_->text());
+  ui::showMessage(
+      trial::closingMessage(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
+
+  const std::string line =
+      trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_);
+  try {
+    appendToLog(line);
+    logFailed_ = false;
+  } catch (const std::exception& error) {
+    if (!std::exchange(logFailed_, true)) throw;
+    // Exactly the bytes the log would have had, so 2>>best.txt keeps them.
+    // Through stdio, not <iostream>: its streams and their locale would be
+    // set up at every start for this one line.
+    std::fputs((line + kLineEnd).c_str(), stderr);
+    std::fflush(stderr);
+    logGivenUp_ = true;
+    throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" + kLogGivenUp);
+  }
+}
+
+void WriteWindow::appendToLog(const std::string& line) {
+  // The log is the user's to create; without it there is nothing to append to.
+  const auto logPath = os::bestLogPath();
+  if (!logPath || !os::fileExists(*logPath)) return;
+  os::TextFile log(*logPath);
+  log.openAppend();
+  log.write(line);
+  log.writeLineEnd();
+  log.close();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace startup {
+
+// What the program sets up once QApplication exists and before its window
+// is made: the accessible interfaces of its widgets, the standard icons read
+// when first drawn, and one helper thread for Qt's pool.
+void prepareApplication();
+
+}  // namespace startup
