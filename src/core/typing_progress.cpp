@@ -1,14 +1,9 @@
 #include "core/typing_progress.h"
 
-#include <algorithm>
-
 #include "core/character_count.h"
 
 namespace trial {
 namespace {
-
-// A well-formed UTF-8 sequence is at most this long.
-constexpr std::size_t kLongestSequence = 4;
 
 constexpr char kNoteStart[] = "This sample cannot be typed: ";
 constexpr char kNoteEnd[] =
@@ -44,20 +39,6 @@ std::string hex4(char32_t c) {
 }
 
 }  // namespace
-
-std::size_t matchedLength(std::string_view sample, std::string_view typed) {
-  const auto [end, ignored] =
-      std::mismatch(sample.begin(), sample.end(), typed.begin(), typed.end());
-  const auto matched = static_cast<std::size_t>(end - sample.begin());
-  // Step back to the start of a character the mismatch falls inside.
-  for (std::size_t back = 1; back < kLongestSequence && back <= matched; ++back) {
-    if (matched == sample.size()) break;
-    const std::size_t length = wellFormedLength(sample.substr(matched - back));
-    if (length > back) return matched - back;
-    if (length != 0) break;
-  }
-  return matched;
-}
 
 std::string untypeableNote(std::string_view sample) {
   if (sample.empty()) return kEmptyNote;

@@ -6,14 +6,8 @@
 
 namespace trial {
 
-// How far the input matches the sample, for showing the user where they are;
-// it decides nothing about a trial.
-
-// The bytes at the start of sample that typed matches, ending on a character
-// boundary of the sample: an input that differs inside a multi-byte
-// character has matched none of it. Examples: ("Sphinx", "Sph") gives 3,
-// ("Sphinx", "Spx") gives 2, ("ЖЖ", "ЖШ") gives 2, not 3.
-std::size_t matchedLength(std::string_view sample, std::string_view typed);
+// What the user is told of a sample before typing it; it decides nothing
+// about a trial.
 
 // A note for the user when the sample holds characters that no key types
 // (bytes that are not UTF-8, control characters other than the tab), so

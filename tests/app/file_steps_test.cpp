@@ -20,6 +20,7 @@
 #include "modal_answerer.h"
 #include "samples.h"
 #include "ui/application_title.h"
+#include "ui/local_text.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -128,8 +129,7 @@ QByteArray FileStepsTest::readFile(const QString& path) const {
 }
 
 std::unique_ptr<WriteWindow> FileStepsTest::startedWindow(char separator) {
-  auto window = std::make_unique<WriteWindow>(separator);
-  WindowControls(*window).clock->setClock(clock_.clock());
+  auto window = std::make_unique<WriteWindow>(separator, clock_.clock());
   window->loadSample();
   window->show();
   return window;
@@ -198,7 +198,7 @@ void FileStepsTest::sampleIsTheFirstLine() {
     QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
     QCOMPARE(answerer_->shown[0].text, note);
   }
-  QCOMPARE(QByteArray::fromStdString(WindowControls(window).sample->text()), sample);
+  QCOMPARE(WindowControls(window).sample->shownText(), ui::fromLocalBytes(sample.toStdString()));
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
@@ -223,7 +223,7 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
   QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::error);
   QCOMPARE(answerer_->shown[0].text, error);
   QVERIFY(!window.isVisible());  // shown before the window
-  QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
+  QCOMPARE(WindowControls(window).sample->shownText(), QStringLiteral("Sample text"));
 }
 
 // How the command line is read is command_line_test's; here only that the
@@ -257,7 +257,7 @@ void FileStepsTest::commandLineSample() {
   window.loadSample(commandLine.sampleFile);
   QCOMPARE(answerer_->shown.size(), error.isEmpty() ? 0 : 1);
   if (!error.isEmpty()) QCOMPARE(answerer_->shown[0].text, error);
-  QCOMPARE(QString::fromStdString(WindowControls(window).sample->text()), sample);
+  QCOMPARE(WindowControls(window).sample->shownText(), sample);
 }
 
 void FileStepsTest::tabInTheSampleIsTyped() {

@@ -5,39 +5,6 @@
 namespace trial {
 namespace {
 
-TEST(MatchedLength, StopsAtTheFirstDifferenceOnACharacterBoundary) {
-  const struct {
-    const char* name;
-    std::string_view sample;
-    std::string_view typed;
-    std::size_t matched;
-  } cases[] = {
-      {"nothing typed", "Sphinx", "", 0},
-      {"a prefix", "Sphinx", "Sph", 3},
-      {"complete", "Sphinx", "Sphinx", 6},
-      {"typed past the end", "Sphinx", "Sphinx!", 6},
-      {"wrong in the middle", "Sphinx", "Spx", 2},
-      {"wrong first", "Sphinx", "x", 0},
-      {"case differs", "Sphinx", "sphinx", 0},
-      {"ampersands are plain characters", "R&&D", "R&&", 3},
-      {"a tab", "a\tb", "a\t", 2},
-      // Ж is D0 96 and Ш is D0 A8: their first bytes agree.
-      {"differs inside a two-byte letter", "\xD0\x96\xD0\x96", "\xD0\x96\xD0\xA8", 2},
-      {"half a letter typed", "\xD0\x96", "\xD0", 0},
-      // € is E2 82 AC and ₽ is E2 82 BD.
-      {"differs in the third byte", "a\xE2\x82\xAC", "a\xE2\x82\xBD", 1},
-      // 😀 is F0 9F 98 80 and 😁 is F0 9F 98 81: the step back must reach
-      // three bytes to the lead, the most a four-byte character needs.
-      {"differs in the last byte of four", "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x81", 1},
-      {"three bytes of four typed", "\xF0\x9F\x98\x80", "\xF0\x9F\x98", 0},
-      {"latin-1 byte is never matched", "caf\xE9", "caf\xC3\xA9", 3},
-      // A stray continuation byte after an ASCII letter is a character of its
-      // own: the letter stays matched.
-      {"stray continuation byte", "a\x80z", "ab", 1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(matchedLength(c.sample, c.typed), c.matched) << c.name;
-}
-
 TEST(UntypeableNote, NamesTheFirstCharacterNoKeyTypes) {
   const struct {
     const char* name;
