@@ -152,14 +152,11 @@ void WriteWindow::onInputChanged(const input::TypingInput::Change& change) {
 
 void WriteWindow::showDecision(const trial::Decision& decision) {
   sample_->setTyped(decision.match);
-  QString toolTip;
-  std::optional<history::TrialRecord> record;
-  if (decision.completed) {
-    toolTip = history::rowToolTip(decision.completed->rate, decision.completed->accuracy,
-                                  decimalSeparator_);
-    if (keepsHistory()) record = trialRecord(*decision.completed);
-  }
   if (decision.row) {
+    const QString toolTip =
+        decision.completed ? history::rowToolTip(decision.completed->rate,
+                                                 decision.completed->accuracy, decimalSeparator_)
+                           : QString();
     results_->insertRow(ui::fromLocalBytes(decision.row->key),
                         ui::fromLocalBytes(decision.row->value), toolTip);
   }
@@ -170,10 +167,10 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
   }
   // After the row and the clear: a history that waits for a lock holds up
   // neither.
-  if (!record) return;
+  if (!decision.completed || !keepsHistory()) return;
   if (!history_) history_.emplace();
   historyStale_ = true;
-  if (const auto error = history_->record(*record)) {
+  if (const auto error = history_->record(trialRecord(*decision.completed))) {
     throw std::runtime_error(ui::toLocalBytes(*error));
   }
 }

@@ -33,7 +33,7 @@ class SampleLabel;
 // run of trials and shows what the run decides; each trial that gives a row
 // goes into the history.
 //
-// Its files: write_window.cpp the layout, the trial and the closing report;
+// Its files: write_window.cpp the layout, the changes and the closing report;
 // write_window_menus.cpp the menu bar; write_window_sample_file.cpp the
 // sample file, its lines and the corner; write_window_history.cpp the
 // trial's record and the window "History".

@@ -57,8 +57,8 @@ void WriteWindow::loadSample(const std::optional<std::string>& path, std::size_t
       os::SampleLines lines(file);
       useSample(lines.line(line));
       lines_ = std::move(lines);
-      lineNumber_ = line;
     }
+    lineNumber_ = line;
   });
   if (path && lines_) recentFiles_->remember(*path);
   updateCorner();
