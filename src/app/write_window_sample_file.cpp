@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 #include <algorithm>
 #include <climits>
@@ -18,6 +19,7 @@
 #include "input/typing_input.h"
 #include "os/text_file.h"
 #include "ui/dispatch.h"
+#include "ui/local_text.h"
 #include "ui/message_dialog.h"
 #include "ui/sample_label.h"
 
@@ -39,6 +41,70 @@ constexpr char kCornerLineUncounted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, li
 constexpr char kCornerNoFile[] = QT_TRANSLATE_NOOP("WriteWindow", "No file open");
 // Room for the name, so that a long one never crowds out the menus.
 constexpr int kCornerNameWidth = 200;
+
+// The notes on a sample that no trial can complete, or that holds what
+// shows as nothing.
+constexpr char kEmptyNote[] = QT_TRANSLATE_NOOP(
+    "WriteWindow",
+    "This sample is empty: the first line of the file holds no text, so no trial can be "
+    "completed.");
+constexpr char kStrayByteNote[] =
+    QT_TRANSLATE_NOOP("WriteWindow",
+                      "This sample cannot be typed: character %1 is a byte that is not UTF-8 "
+                      "text%2. No key types it, so no trial can be completed; the sample is used "
+                      "as it is.");
+constexpr char kControlNote[] =
+    QT_TRANSLATE_NOOP("WriteWindow",
+                      "This sample cannot be typed: character %1 is the control character "
+                      "%2%3. No key types it, so no trial can be completed; the sample is used as "
+                      "it is.");
+constexpr char kByteOrderMarkNote[] =
+    QT_TRANSLATE_NOOP("WriteWindow",
+                      "This sample starts with a byte-order mark (U+FEFF), which shows as "
+                      "nothing: type it first (%1), or save the file without it.");
+constexpr char kInvisibleNote[] =
+    QT_TRANSLATE_NOOP("WriteWindow",
+                      "This sample holds characters that show as nothing: character %1 is "
+                      "%2%3; the label marks each one, and each is typed as it is (%4).");
+constexpr char kSuchInAll[] = QT_TRANSLATE_NOOP("WriteWindow", " (%1 such characters in all)");
+// How a character without a key is typed where the input method offers it
+// (IBus and GTK do); the label marks each one where it stands.
+constexpr char kHowToType[] =
+    QT_TRANSLATE_NOOP("WriteWindow", "Ctrl+Shift+U, its code in hexadecimal, then Space");
+
+QString codeOf(char32_t c) {
+  return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+QString inAll(std::size_t count) {
+  return count > 1 ? WriteWindow::tr(kSuchInAll).arg(count) : QString();
+}
+
+// What the user is told of a sample before typing it; empty when nothing.
+QString sampleNote(std::string_view sample) {
+  if (sample.empty()) return WriteWindow::tr(kEmptyNote);
+  QStringList notes;
+  if (const trial::Untypeable untypeable = trial::untypeableCharacters(sample);
+      untypeable.count > 0) {
+    notes << (untypeable.control ? WriteWindow::tr(kControlNote)
+                                       .arg(untypeable.first)
+                                       .arg(codeOf(*untypeable.control), inAll(untypeable.count))
+                                 : WriteWindow::tr(kStrayByteNote)
+                                       .arg(untypeable.first)
+                                       .arg(inAll(untypeable.count)));
+  }
+  const trial::Invisible invisible = trial::invisibleCharacters(sample);
+  if (invisible.startsWithByteOrderMark) {
+    notes << WriteWindow::tr(kByteOrderMarkNote).arg(WriteWindow::tr(kHowToType));
+  }
+  if (invisible.count > 0) {
+    notes << WriteWindow::tr(kInvisibleNote)
+                 .arg(invisible.first)
+                 .arg(codeOf(invisible.character), inAll(invisible.count),
+                      WriteWindow::tr(kHowToType));
+  }
+  return notes.join(u' ');
+}
 
 }  // namespace
 
@@ -80,11 +146,9 @@ void WriteWindow::useSample(std::string text) {
   if (run_.setSample(std::move(text))) sample_->setText(run_.sample());
   const std::string& sample = run_.sample();
   input_->setTypesTabs(sample.find('\t') != std::string::npos);
-  std::string note = trial::untypeableNote(sample);
-  if (const std::string invisible = trial::invisibleNote(sample); !invisible.empty()) {
-    note += (note.empty() ? "" : " ") + invisible;
+  if (const QString note = sampleNote(sample); !note.isEmpty()) {
+    ui::showMessage(ui::toLocalBytes(note));
   }
-  if (!note.empty()) ui::showMessage(note);
 }
 
 void WriteWindow::onOpen() {

@@ -182,6 +182,25 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
       << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
          "characters in all). No key types it, so no trial can be completed; the sample is "
          "used as it is.";
+  QTest::newRow("an escape, counted after a two-byte letter")
+      << QByteArray("\xD0\x96\x1B[0m\n") << QByteArray("\xD0\x96\x1B[0m")
+      << "This sample cannot be typed: character 2 is the control character U+001B. No key "
+         "types it, so no trial can be completed; the sample is used as it is.";
+  // Each note in its turn; a mark later in the line is no byte-order mark.
+  QTest::newRow("all three notes")
+      << QByteArray(
+             "\xEF\xBB\xBF\x7F"
+             "a\xEF\xBB\xBF\xC2\x85\n")
+      << QByteArray(
+             "\xEF\xBB\xBF\x7F"
+             "a\xEF\xBB\xBF\xC2\x85")
+      << "This sample cannot be typed: character 2 is the control character U+007F (2 such "
+         "characters in all). No key types it, so no trial can be completed; the sample is "
+         "used as it is. This sample starts with a byte-order mark (U+FEFF), which shows as "
+         "nothing: type it first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save "
+         "the file without it. This sample holds characters that show as nothing: character 4 "
+         "is U+FEFF; the label marks each one, and each is typed as it is (Ctrl+Shift+U, its "
+         "code in hexadecimal, then Space).";
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
