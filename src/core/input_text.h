@@ -39,7 +39,8 @@ struct InputMatch {
 
 // The input as the edits of a run made it, kept as UTF-8 bytes, and how far
 // it matches the sample. The sample is the caller's and is handed in with
-// each call, so that a sample of megabytes is held once.
+// each call, so that a sample of megabytes is held once. An edit puts in
+// whole characters, as an input box's always does.
 //
 // Typing at the end of a matching input costs a comparison of the character
 // typed; an edit before the end also compares the text after it; an edit

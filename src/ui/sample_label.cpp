@@ -104,18 +104,16 @@ void SampleLabel::setTyped(const trial::InputMatch& match) {
   // surrogate pair: the decoder gives a stray byte one U+FFFD, as the run
   // counts it one character. From the last next character to this one: a
   // key steps over no more than what it typed or took back.
-  const auto pairEndsAt = [this](qsizetype at) {
-    return at >= 2 && shown_.at(at - 1).isLowSurrogate() && shown_.at(at - 2).isHighSurrogate();
+  const auto pairAt = [this](qsizetype at) {
+    return at + 1 < shown_.size() && shown_.at(at).isHighSurrogate() &&
+           shown_.at(at + 1).isLowSurrogate();
   };
   qsizetype next = next_;
   for (std::size_t at = nextCharacter_; at < match.matched && next < shown_.size(); ++at) {
-    next += next + 1 < shown_.size() && shown_.at(next).isHighSurrogate() &&
-                    shown_.at(next + 1).isLowSurrogate()
-                ? 2
-                : 1;
+    next += pairAt(next) ? 2 : 1;
   }
   for (std::size_t at = nextCharacter_; at > match.matched && next > 0; --at) {
-    next -= pairEndsAt(next) ? 2 : 1;
+    next -= next >= 2 && pairAt(next - 2) ? 2 : 1;
   }
   nextCharacter_ = match.matched;
   const bool wrong = match.typed > match.matched;
