@@ -11,9 +11,9 @@
 
 namespace trial {
 
-// Where a change of the input came from: keys and input methods are typing;
-// anything else (the program's own clear, an accessibility tool setting the
-// text) is not.
+// Where a change of the input came from: keys and input methods are typing,
+// and so is any change that only takes text away; anything else (text that
+// undo puts back, an accessibility tool setting the text) is not.
 enum class InputChange { typed, untyped };
 
 // One change of the input as the rules see it: the whole input after it and
@@ -83,8 +83,8 @@ struct Step {
 std::int64_t ticksBetween(std::chrono::steady_clock::time_point first,
                           std::chrono::steady_clock::time_point completing);
 
-// One change of the input, including the one that the window's own clear
-// makes: starts, abandons or completes a trial. separator is the locale's
+// One change of the input, including the one that emptying it after a
+// completion makes: starts, abandons or completes a trial. separator is the locale's
 // decimal separator for the result row.
 //
 // A completion halts instead of giving a row when it came within the first
