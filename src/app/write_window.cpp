@@ -13,7 +13,6 @@
 
 #include "app/window_text.h"
 #include "core/report.h"
-#include "core/trial_rules.h"
 #include "history/row_tool_tip.h"
 #include "input/server_clock.h"
 #include "input/typing_input.h"
@@ -51,15 +50,16 @@ constexpr char kPlaceholderSample[] = "Sample text";
 constexpr char kKeyTitle[] = "Character count";
 constexpr char kValueTitle[] = "Time  (chars per second)";
 // After the error of a log that failed at the close before as well.
-constexpr char kLogGivenUp[] =
-    "The log failed twice: the line goes to standard error instead, and the program closes";
+constexpr char kLogGivenUp[] = QT_TRANSLATE_NOOP(
+    "WriteWindow",
+    "The log failed twice: the line goes to standard error instead, and the program closes");
 constexpr char kLineEnd[] = "\r\n";
 
 // What a screen reader calls each control.
-constexpr char kSampleName[] = "Sample text";
-constexpr char kInputName[] = "Typing input";
-constexpr char kResultsName[] = "Results";
-constexpr char kCornerName[] = "Sample file and line";
+constexpr char kSampleName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample text");
+constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
+constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
+constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
 
 // The corner is wide enough for any file and line it tells.
 constexpr int kCornerWidth = 330;
@@ -67,17 +67,18 @@ constexpr int kCornerMargin = 8;
 
 }  // namespace
 
-WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
+WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock, QWidget* parent)
     : QWidget(parent, kFrame),
       decimalSeparator_(decimalSeparator),
+      run_(decimalSeparator),
       menuBar_(new QMenuBar(this)),
       content_(new QWidget(this)),
       corner_(new QLabel(menuBar_)),
+      serverClock_(new input::ServerClock(std::move(clock), this)),
       sample_(new ui::SampleLabel(content_)),
-      input_(new input::TypingInput(content_)),
-      results_(new ui::ResultsList(content_)),
-      serverClock_(new input::ServerClock(this)) {
-  connect(input_, &QLineEdit::textChanged, this, &WriteWindow::onInputChanged);
+      input_(new input::TypingInput(*serverClock_, content_)),
+      results_(new ui::ResultsList(content_)) {
+  connect(input_, &input::TypingInput::changed, this, &WriteWindow::onInputChanged);
   createMenus();
 
   const QFont windowFont = ui::sansSerifFont(uiText(kWindowFontFamily), kWindowFontPixels);
@@ -108,8 +109,7 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   const QFont textFont = scale(ui::monospaceFont(uiText(kTextFontFamily), kTextFontPixels));
   sample_->setFont(textFont);
   input_->setFont(textFont);
-  sample_->setText(kPlaceholderSample);
-  accuracy_.setSample(sample_->text());  // a trial can be typed on it too
+  useSample(kPlaceholderSample);  // a trial can be typed on it too
   results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
 
   sample_->setObjectName("sample");
@@ -119,10 +119,10 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
   menuBar_->setObjectName("menuBar");
   content_->setObjectName("content");
   corner_->setObjectName("corner");
-  corner_->setAccessibleDescription(uiText(kCornerName));
-  sample_->setAccessibleName(uiText(kSampleName));
-  input_->setAccessibleName(uiText(kInputName));
-  results_->setAccessibleName(uiText(kResultsName));
+  corner_->setAccessibleDescription(tr(kCornerName));
+  sample_->setAccessibleName(tr(kSampleName));
+  input_->setAccessibleName(tr(kInputName));
+  results_->setAccessibleName(tr(kResultsName));
   setTabOrder(input_, results_);
   input_->setFocus();
   updateCorner();
@@ -140,72 +140,46 @@ void WriteWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
 }
 
-void WriteWindow::onInputChanged() {
-  const auto time = changeTime();
-  const auto how = input_->typing() ? trial::InputChange::typed : trial::InputChange::untyped;
-  ui::dispatch([this, time, how] {
-    const std::string& input = inputBytes_.update(input_->text());
-    sample_->setTyped(input);
-    countAccuracy(input.empty(), how);
-    const trial::Step step =
-        trial::step(trial_, {input, sample_->text(), how, time}, decimalSeparator_);
-    trial_ = step.state;
-    apply(step.decision);
+void WriteWindow::onInputChanged(const input::TypingInput::Change& change) {
+  ui::dispatch([this, &change] {
+    const std::string inserted = ui::toLocalBytes(change.edit.inserted);
+    const trial::InputEdit edit{static_cast<std::size_t>(change.edit.start),
+                                static_cast<std::size_t>(change.edit.removed), inserted};
+    const auto how = change.typed ? trial::InputChange::typed : trial::InputChange::untyped;
+    showDecision(run_.change({edit, how, change.time}));
   });
 }
 
-std::chrono::steady_clock::time_point WriteWindow::changeTime() const {
-  if (const QInputEvent* event = input_->changingEvent()) return serverClock_->timeOf(*event);
-  // Typed without an event of its own: an input method's commit, which
-  // belongs to the key that produced it.
-  if (input_->typing()) return serverClock_->timeOfLatestKeyPress();
-  return serverClock_->now();
-}
-
-void WriteWindow::countAccuracy(bool emptied, trial::InputChange how) {
-  // An emptied input abandons the trial, or ends a completed one.
-  if (emptied) return accuracy_.reset();
-  if (how != trial::InputChange::typed) return;
-  const input::TypingInput::Edit& edit = input_->edit();
-  const std::string inserted = ui::toLocalBytes(edit.inserted);
-  accuracy_.applyEdit(
-      {static_cast<std::size_t>(edit.start), static_cast<std::size_t>(edit.removed), inserted});
-}
-
-void WriteWindow::apply(const trial::Decision& decision) {
-  QString toolTip;
-  std::optional<history::TrialRecord> record;
-  if (decision.completed) {  // taken before the clear below starts the next trial
-    toolTip =
-        history::rowToolTip(decision.completed->rate, accuracy_.accuracy(), decimalSeparator_);
-    if (keepsHistory()) record = trialRecord(*decision.completed);
-  }
+void WriteWindow::showDecision(const trial::Decision& decision) {
+  sample_->setTyped(decision.match);
   if (decision.row) {
+    const QString toolTip =
+        decision.completed ? history::rowToolTip(decision.completed->rate,
+                                                 decision.completed->accuracy, decimalSeparator_)
+                           : QString();
     results_->insertRow(ui::fromLocalBytes(decision.row->key),
                         ui::fromLocalBytes(decision.row->value), toolTip);
   }
-  // The change this makes is the next step of the rules: an empty input.
+  // The change this makes is the run's next: an empty input.
   if (decision.clearInput) input_->clearByProgram();
   if (decision.error != trial::TrialError::none) {
     throw std::runtime_error(trial::errorMessage(decision.error));
   }
   // After the row and the clear: a history that waits for a lock holds up
   // neither.
-  if (!record) return;
+  if (!decision.completed || !keepsHistory()) return;
   if (!history_) history_.emplace();
   historyStale_ = true;
-  if (const auto error = history_->record(*record)) {
+  if (const auto error = history_->record(trialRecord(*decision.completed))) {
     throw std::runtime_error(ui::toLocalBytes(*error));
   }
 }
 
 void WriteWindow::reportBest() {
-  const std::size_t characters = trial::reportedCharacters(trial_, sample_->text());
-  ui::showMessage(
-      trial::closingMessage(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_));
+  const trial::Best best = run_.best();
+  ui::showMessage(trial::closingMessage(best.characters, best.time, best.cps, decimalSeparator_));
 
-  const std::string line =
-      trial::logLine(characters, trial_.bestTime, trial_.bestCps, decimalSeparator_);
+  const std::string line = trial::logLine(best.characters, best.time, best.cps, decimalSeparator_);
   try {
     appendToLog(line);
     logFailed_ = false;
@@ -217,7 +191,8 @@ void WriteWindow::reportBest() {
     std::fputs((line + kLineEnd).c_str(), stderr);
     std::fflush(stderr);
     logGivenUp_ = true;
-    throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" + kLogGivenUp);
+    throw std::runtime_error(ui::errorBoxText(error.what()) + "\n" +
+                             ui::toLocalBytes(tr(kLogGivenUp)));
   }
 }
 

@@ -10,11 +10,10 @@
 #include <string>
 
 #include "app/recent_files.h"
-#include "core/trial_rules.h"
-#include "core/trial_state.h"
-#include "core/typing_accuracy.h"
+#include "core/run.h"
 #include "history/history_store.h"
-#include "input/input_bytes.h"
+#include "input/server_clock.h"
+#include "input/typing_input.h"
 #include "os/sample_lines.h"
 
 class QAction;
@@ -23,11 +22,6 @@ class QLabel;
 class QMenuBar;
 class QShowEvent;
 
-namespace input {
-class ServerClock;
-class TypingInput;
-}  // namespace input
-
 namespace ui {
 class ResultsList;
 class SampleLabel;
@@ -35,12 +29,11 @@ class SampleLabel;
 
 // The window "Write": the sample in a label, the input box below it and the
 // results list, under a menu bar that opens files, moves through their lines
-// and tells which line is shown. It reads its controls and the moment of each
-// change, hands them to the trial rules and does what they decide; each
-// typed change also goes to the accuracy count, and each trial that gives a
-// row into the history.
+// and tells which line is shown. It hands each change of the input to the
+// run of trials and shows what the run decides; each trial that gives a row
+// goes into the history.
 //
-// Its files: write_window.cpp the layout, the trial and the closing report;
+// Its files: write_window.cpp the layout, the changes and the closing report;
 // write_window_menus.cpp the menu bar; write_window_sample_file.cpp the
 // sample file, its lines and the corner; write_window_history.cpp the
 // trial's record and the window "History".
@@ -48,8 +41,11 @@ class WriteWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // decimalSeparator: the locale's, for the numbers shown and logged.
-  explicit WriteWindow(char decimalSeparator, QWidget* parent = nullptr);
+  // decimalSeparator: the locale's, for the numbers shown and logged;
+  // clock: where the moments of the changes come from.
+  explicit WriteWindow(char decimalSeparator,
+                       input::ServerClock::Clock clock = &std::chrono::steady_clock::now,
+                       QWidget* parent = nullptr);
 
   // Reads the sample from the first line of path, file.txt in the working
   // directory when none is given. An error shows in the error box and
@@ -66,12 +62,6 @@ class WriteWindow : public QWidget {
   // stays as it is.
   void setHistoryOffForRun();
 
- signals:
-  // History... was chosen; the window "History" opens.
-  void historyRequested();
-  // Keep History was switched by the user.
-  void keepHistoryChanged(bool keep);
-
  protected:
   // Reports the best result at every close attempt. A log that cannot be
   // written keeps the window open, so the user can mend it and close again;
@@ -82,7 +72,7 @@ class WriteWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private slots:
-  void onInputChanged();
+  void onInputChanged(const input::TypingInput::Change& change);
   void onOpen();
   void onOpenRecent(const QString& path);
   void onNextLine();
@@ -94,43 +84,40 @@ class WriteWindow : public QWidget {
   void onAbout();
 
  private:
-  void readSampleFile(const std::string& path);
-  void showSample(std::string text);
+  // Every new sample comes in here, whichever way brought it: the trial in
+  // progress is abandoned, the run takes the sample and the label shows it,
+  // Tab types a tab when it holds one, and what cannot be typed or seen of
+  // it is told.
+  void useSample(std::string text);
+  std::string readSampleFile(const std::string& path);
   void createMenus();
   // Opens path as the sample file, on its first line; the results stay.
   void openFile(const std::string& path);
-  // Shows a line of the open file, abandoning a trial in progress.
+  // Shows a line of the open file.
   void showLine(os::SampleLines::Line line);
   void abandonTrial();
   void countLines();
   void updateCorner();
   void reportBest();
   void appendToLog(const std::string& line);
-  // The typed change in hand, for the accuracy of the trial it is part of.
-  void countAccuracy(bool emptied, trial::InputChange how);
-  // A completed trial as the history keeps it, with the accuracy so far.
-  history::TrialRecord trialRecord(const trial::CompletedTrial& completed);
-  // The sample as the history knows it, the same shared bytes while it stays.
-  const QByteArray& sampleBytes();
-  // When the change being reported happened.
-  std::chrono::steady_clock::time_point changeTime() const;
-  // Does what the rules decided; an error goes to the error box.
-  void apply(const trial::Decision& decision);
+  // Shows what the run decided; an error goes to the error box.
+  void showDecision(const trial::Decision& decision);
+  // A completed trial as the history keeps it.
+  history::TrialRecord trialRecord(const trial::Completion& completed) const;
+  // The run's sample, as the history reads it; valid until the sample changes.
+  QByteArray sampleBytes() const;
 
   const char decimalSeparator_;
-  trial::TrialState trial_;
-  input::InputBytes inputBytes_;  // the input box's text as local bytes
+  trial::Run run_;
   QMenuBar* menuBar_;
   QWidget* content_;  // the area under the menu bar, laid out in pixels for 96 dpi
   QLabel* corner_;    // the file and the line, in the menu bar's corner
+  input::ServerClock* serverClock_;
   ui::SampleLabel* sample_;
   input::TypingInput* input_;
   ui::ResultsList* results_;
-  input::ServerClock* serverClock_;
-  trial::TypingAccuracy accuracy_;
   // Made at the first record: Qt SQL is not opened before.
   std::optional<history::HistoryStore> history_;
-  QByteArray sampleBytes_;
   QPointer<QWidget> historyWindow_;
   QString historyWindowDigest_;             // the sample it shows
   bool historyStale_ = false;               // a trial was recorded since it opened

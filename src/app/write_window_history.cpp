@@ -8,14 +8,12 @@
 #include <QSettings>
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <stdexcept>
 
 #include "app/remembered_settings.h"
 #include "history/history_window_loader.h"
 #include "ui/dispatch.h"
 #include "ui/local_text.h"
-#include "ui/sample_label.h"
 
 bool WriteWindow::keepsHistory() const {
   return keepHistory_->isChecked();
@@ -27,7 +25,7 @@ void WriteWindow::setHistoryOffForRun() {
   keepHistory_->setEnabled(false);
 }
 
-history::TrialRecord WriteWindow::trialRecord(const trial::CompletedTrial& completed) {
+history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed) const {
   history::TrialRecord trial;
   trial.samplePath =
       lines_ ? QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath() : QString();
@@ -36,22 +34,20 @@ history::TrialRecord WriteWindow::trialRecord(const trial::CompletedTrial& compl
   trial.characters = static_cast<qint64>(completed.characters);
   trial.ticks = completed.ticks;
   trial.cps = completed.rate;
-  trial.accuracy = accuracy_.accuracy();
-  trial.corrections = static_cast<qint64>(accuracy_.corrections());
-  trial.characterMisses = accuracy_.characterMisses();
+  trial.accuracy = completed.accuracy;
+  trial.corrections = static_cast<qint64>(completed.corrections);
+  trial.characterMisses = completed.characterMisses;
   return trial;
 }
 
-const QByteArray& WriteWindow::sampleBytes() {
-  const std::string& text = sample_->text();
-  const bool same = static_cast<std::size_t>(sampleBytes_.size()) == text.size() &&
-                    std::memcmp(sampleBytes_.constData(), text.data(), text.size()) == 0;
-  if (!same) sampleBytes_ = QByteArray::fromStdString(text);
-  return sampleBytes_;
+QByteArray WriteWindow::sampleBytes() const {
+  // Not a copy: the history reads it while the record is written and keeps
+  // none of it.
+  const std::string& sample = run_.sample();
+  return QByteArray::fromRawData(sample.data(), static_cast<qsizetype>(sample.size()));
 }
 
 void WriteWindow::onHistory() {
-  emit historyRequested();
   ui::dispatch([this] {
     const QString digest = history::sampleDigest(sampleBytes());
     // The window reads what it showed when it opened: with the same sample
@@ -80,5 +76,4 @@ void WriteWindow::onHistory() {
 void WriteWindow::onKeepHistoryToggled(bool keep) {
   if (historyOffForRun_) return;
   rememberedSettings().setValue(QString::fromLatin1(kKeepHistoryKey), keep);
-  emit keepHistoryChanged(keep);
 }

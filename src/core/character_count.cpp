@@ -1,7 +1,11 @@
 #include "core/character_count.h"
 
+#include <cassert>
+
 namespace trial {
 namespace {
+
+constexpr char32_t kStrayByteBase = 0xDC00;
 
 bool isContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -36,14 +40,32 @@ std::size_t wellFormedLength(std::string_view text) {
   return length;
 }
 
+std::size_t characterLength(std::string_view text) {
+  if (text.empty()) return 0;
+  const std::size_t length = wellFormedLength(text);
+  return length == 0 ? 1 : length;
+}
+
 std::size_t characterCount(std::string_view text) {
   std::size_t count = 0;
   while (!text.empty()) {
-    const std::size_t length = wellFormedLength(text);
-    text.remove_prefix(length == 0 ? 1 : length);
+    text.remove_prefix(characterLength(text));
     ++count;
   }
   return count;
+}
+
+char32_t firstCodePoint(std::string_view text) {
+  assert(!text.empty());
+  const auto byte = [&](std::size_t i) {
+    return static_cast<char32_t>(static_cast<unsigned char>(text[i]));
+  };
+  const std::size_t length = wellFormedLength(text);
+  if (length == 0) return kStrayByteBase + byte(0);
+  static constexpr char32_t kLeadMask[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+  char32_t value = byte(0) & kLeadMask[length];
+  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
+  return value;
 }
 
 }  // namespace trial

@@ -15,4 +15,13 @@ std::size_t characterCount(std::string_view text);
 // surrogate, a value above U+10FFFF).
 std::size_t wellFormedLength(std::string_view text);
 
+// The bytes of the character at the start of text as characterCount counts
+// it: a well-formed sequence, or 1 for a stray byte; 0 for empty text.
+std::size_t characterLength(std::string_view text);
+
+// The code point of the character at the start of non-empty text; a stray
+// byte b stands for U+DC00 + b, a lone surrogate, which no well-formed
+// sequence decodes to, so it matches only the same stray byte.
+char32_t firstCodePoint(std::string_view text);
+
 }  // namespace trial

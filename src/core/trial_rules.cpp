@@ -19,7 +19,9 @@ constexpr const char* kUntypedText =
 // Halted: nothing runs until the input changes; the text stays where it is.
 Step halt(TrialState state, TrialError error) {
   state.started.reset();
-  return {state, {std::nullopt, std::nullopt, false, error}};
+  Ruling halted;
+  halted.error = error;
+  return {state, halted};
 }
 
 }  // namespace
@@ -42,12 +44,14 @@ std::int64_t ticksBetween(std::chrono::steady_clock::time_point first,
   return (completing - first) / kTick;
 }
 
-Step step(const TrialState& state, const Change& change, char separator) {
+Step step(const TrialState& state, const ChangedText& change, char separator) {
   TrialState next = state;
   if (change.input.empty()) {  // an abandoned trial leaves no trace
     next.started.reset();
     next.untypedChange = false;
-    return {next, {}};
+    Ruling idle;
+    idle.emptied = true;
+    return {next, idle};
   }
   // Remembered for the whole trial, not only for the completing change: text
   // put in whole and then finished by one typed key must not count either.
@@ -73,7 +77,11 @@ Step step(const TrialState& state, const Change& change, char separator) {
   ResultRow row{formatInteger(countForText(characters)),
                 formatGeneral(seconds, separator) + " ( " + formatGeneral(rate, separator) + " )"};
   const CompletedTrial completed{characters, ticks, seconds, static_cast<double>(rate)};
-  return {next, {std::move(row), completed, true, TrialError::none}};
+  Ruling done;
+  done.row = std::move(row);
+  done.completed = completed;
+  done.clearInput = true;
+  return {next, done};
 }
 
 std::size_t reportedCharacters(const TrialState& state, std::string_view sample) {

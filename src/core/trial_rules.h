@@ -11,14 +11,15 @@
 
 namespace trial {
 
-// Where a change of the input came from: keys and input methods are typing;
-// anything else (the program's own clear, an accessibility tool setting the
-// text) is not.
+// Where a change of the input came from: keys and input methods are typing,
+// and so is any change that only takes text away; anything else (text that
+// undo puts back, an accessibility tool setting the text) is not.
 enum class InputChange { typed, untyped };
 
-// One change of the input as the window saw it. The texts are only read
-// during the step; a sample may be megabytes.
-struct Change {
+// One change of the input as the rules see it: the whole input after it and
+// the sample. The texts are only read during the step; a sample may be
+// megabytes.
+struct ChangedText {
   std::string_view input;
   std::string_view sample;
   InputChange how = InputChange::typed;
@@ -56,19 +57,22 @@ struct CompletedTrial {
   bool operator==(const CompletedTrial&) const = default;
 };
 
-// What the window must do after a change.
-struct Decision {
+// What the rules decide after a change.
+struct Ruling {
   std::optional<ResultRow> row;             // inserted before the list's current row
   std::optional<CompletedTrial> completed;  // with every row
   // Empty the input. The change that makes is the next step and finds an
   // empty input: idle.
   bool clearInput = false;
   TrialError error = TrialError::none;  // raised after the rest is done
+  // The input is empty: no trial runs, and whatever was counted of the last
+  // one goes.
+  bool emptied = false;
 };
 
 struct Step {
   TrialState state;
-  Decision decision;
+  Ruling ruling;
 };
 
 // The trial's ticks of 10 ms: the whole periods from its first change to its
@@ -79,15 +83,15 @@ struct Step {
 std::int64_t ticksBetween(std::chrono::steady_clock::time_point first,
                           std::chrono::steady_clock::time_point completing);
 
-// One change of the input, including the one that the window's own clear
-// makes: starts, abandons or completes a trial. separator is the locale's
+// One change of the input, including the one that emptying it after a
+// completion makes: starts, abandons or completes a trial. separator is the locale's
 // decimal separator for the result row.
 //
 // A completion halts instead of giving a row when it came within the first
 // tick (divisionByZero) or when a change of the trial was not typed
 // (untypedText): no row, the best unchanged, the input kept, no trial
 // running until the input changes again.
-Step step(const TrialState& state, const Change& change, char separator);
+Step step(const TrialState& state, const ChangedText& change, char separator);
 
 // The character count that the closing message and the log report: that of
 // the trial that set the best, or the sample's when no trial was completed.

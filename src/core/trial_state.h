@@ -6,8 +6,8 @@
 
 namespace trial {
 
-// What a run of trials keeps between changes of the input; the window owns
-// one for the life of the process and hands it to the rules.
+// What a run of trials keeps between changes of the input; the run owns one
+// and hands it to the rules.
 struct TrialState {
   // When the running trial's first change happened: its ticks are counted
   // from there. Empty while no trial runs (idle, or halted).

@@ -1,34 +1,21 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string_view>
 #include <vector>
 
+#include "core/input_text.h"
+
 namespace trial {
-
-// One change of the input, in characters (code points; a stray byte is one
-// character, as characterCount counts): at start, removed characters were
-// taken out and inserted (UTF-8) put in. A key press gives one: a letter
-// {end, 0, "a"}, BackSpace {end - 1, 1, ""}, a letter over a selection
-// {selectionStart, selectionLength, "a"}.
-struct InputEdit {
-  std::size_t start = 0;
-  std::size_t removed = 0;
-  std::string_view inserted;
-};
-
-// The edit that turns before into after: the text between their common
-// start and their common end. For a window that knows only the text before
-// and after a change.
-InputEdit editBetween(std::string_view before, std::string_view after);
 
 // How often one sample character was due (typed at its place while all
 // before it matched) and how often a wrong character was typed there.
 struct CharacterMisses {
   std::uint64_t due = 0;
   std::uint64_t missed = 0;
+
+  bool operator==(const CharacterMisses&) const = default;
 };
 
 // Accuracy as typing testers count it, kept while a trial is typed:
@@ -43,19 +30,15 @@ struct CharacterMisses {
 //   a x BackSpace b c 3 of 4 correct, 0.75, 1 correction, 'b' due 2 missed 1
 //   a b c d           3 of 4: a character past the end is never correct
 //
-// Each edit costs a comparison per inserted character; an edit before the
-// end also compares the text after it, to find how far the input matches.
+// It holds neither the sample nor the input: the input text judges each
+// edit against the sample, and this counts what it found.
 class TypingAccuracy {
  public:
-  explicit TypingAccuracy(std::string_view sample = {});
-
-  // A new sample; forgets the trial.
-  void setSample(std::string_view sample);
-  // Forgets the trial (the input was emptied, a trial starts).
+  // A typed edit and what it did to the input; the run reports each one, in
+  // the order they happened.
+  void count(const InputEdit& edit, const InputText::Applied& applied);
+  // Forgets the trial (the input was emptied, or a new sample came).
   void reset();
-
-  // A typed change; the window reports each one, in the order they happened.
-  void applyEdit(const InputEdit& edit);
 
   std::uint64_t insertions() const { return insertions_; }
   std::uint64_t correctInsertions() const { return correct_; }
@@ -66,22 +49,15 @@ class TypingAccuracy {
   const std::map<char32_t, CharacterMisses>& characterMisses() const { return misses_; }
 
  private:
-  void extendMatch();
-
-  std::vector<char32_t> sample_;
-  // The input as this trial's edits made it, and how many of its first
-  // characters equal the sample's.
-  std::vector<char32_t> input_;
-  std::size_t matched_ = 0;
   std::uint64_t insertions_ = 0;
   std::uint64_t correct_ = 0;
   std::uint64_t corrections_ = 0;
   std::map<char32_t, CharacterMisses> misses_;
 };
 
-// The code points of UTF-8 text; a byte outside a well-formed sequence is one
-// character of value 0xDC00 + byte (never a code point UTF-8 can spell), so
-// it matches only the same stray byte.
+// The code points of UTF-8 text, as the misses are keyed: a byte outside a
+// well-formed sequence is one character of value 0xDC00 + byte (never a code
+// point UTF-8 can spell), so it matches only the same stray byte.
 std::vector<char32_t> codePoints(std::string_view text);
 
 }  // namespace trial

@@ -1,69 +1,22 @@
 #include "core/typing_progress.h"
 
-#include <algorithm>
-
 #include "core/character_count.h"
 
 namespace trial {
 namespace {
 
-// A well-formed UTF-8 sequence is at most this long.
-constexpr std::size_t kLongestSequence = 4;
-
-constexpr char kNoteStart[] = "This sample cannot be typed: ";
-constexpr char kNoteEnd[] =
-    ". No key types it, so no trial can be completed; the sample is used as it is.";
-constexpr char kEmptyNote[] =
-    "This sample is empty: the first line of the file holds no text, so no trial can be "
-    "completed.";
-
 constexpr char32_t kByteOrderMark = 0xFEFF;
-// How a character without a key is typed where the input method offers it
-// (IBus and GTK do); the label marks each one where it stands.
-constexpr char kHowToType[] = "Ctrl+Shift+U, its code in hexadecimal, then Space";
-
-// The code point of a well-formed sequence of the given length.
-char32_t codePoint(std::string_view sequence, std::size_t length) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(sequence[i]); };
-  if (length == 1) return byte(0);
-  char32_t value = byte(0) & (0x7Fu >> length);
-  for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3Fu);
-  return value;
-}
 
 // C0 controls, DEL and C1 controls; the tab is typed with the Tab key.
 bool isUntypedControl(char32_t c) {
   return (c < 0x20 && c != U'\t') || (c >= 0x7F && c <= 0x9F);
 }
 
-std::string hex4(char32_t c) {
-  constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string text = "U+";
-  for (int shift = 12; shift >= 0; shift -= 4) text += kDigits[(c >> shift) & 0xFu];
-  return text;
-}
-
 }  // namespace
 
-std::size_t matchedLength(std::string_view sample, std::string_view typed) {
-  const auto [end, ignored] =
-      std::mismatch(sample.begin(), sample.end(), typed.begin(), typed.end());
-  const auto matched = static_cast<std::size_t>(end - sample.begin());
-  // Step back to the start of a character the mismatch falls inside.
-  for (std::size_t back = 1; back < kLongestSequence && back <= matched; ++back) {
-    if (matched == sample.size()) break;
-    const std::size_t length = wellFormedLength(sample.substr(matched - back));
-    if (length > back) return matched - back;
-    if (length != 0) break;
-  }
-  return matched;
-}
-
-std::string untypeableNote(std::string_view sample) {
-  if (sample.empty()) return kEmptyNote;
-  std::size_t position = 0;  // in characters, from 1
-  std::size_t count = 0;
-  std::string first;
+Untypeable untypeableCharacters(std::string_view sample) {
+  Untypeable found;
+  std::size_t position = 0;
   for (std::string_view rest = sample; !rest.empty();) {
     ++position;
     // Printable ASCII first: a sample of megabytes is looked through at start.
@@ -73,19 +26,16 @@ std::string untypeableNote(std::string_view sample) {
       continue;
     }
     const std::size_t length = wellFormedLength(rest);
-    std::string what;
-    if (length == 0) {
-      what = "character " + std::to_string(position) + " is a byte that is not UTF-8 text";
-    } else if (const char32_t c = codePoint(rest, length); isUntypedControl(c)) {
-      what = "character " + std::to_string(position) + " is the control character " + hex4(c);
+    const bool stray = length == 0;
+    if (const char32_t c = firstCodePoint(rest); stray || isUntypedControl(c)) {
+      if (found.count++ == 0) {
+        found.first = position;
+        if (!stray) found.control = c;
+      }
     }
-    if (!what.empty() && count++ == 0) first = what;
-    rest.remove_prefix(length == 0 ? 1 : length);
+    rest.remove_prefix(stray ? 1 : length);
   }
-  if (count == 0) return {};
-  std::string note = kNoteStart + first;
-  if (count > 1) note += " (" + std::to_string(count) + " such characters in all)";
-  return note + kNoteEnd;
+  return found;
 }
 
 bool isInvisible(char32_t c) {
@@ -94,14 +44,12 @@ bool isInvisible(char32_t c) {
          (c >= 0x2066 && c <= 0x206F) || c == kByteOrderMark || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
-std::string invisibleNote(std::string_view sample) {
-  std::size_t position = 0;  // in characters, from 1
-  std::size_t count = 0;
-  std::string first;
-  bool startsWithMark = false;
+Invisible invisibleCharacters(std::string_view sample) {
+  Invisible found;
+  std::size_t position = 0;
   for (std::string_view rest = sample; !rest.empty();) {
     ++position;
-    // Every invisible character is three bytes long, led by 0xC2 to 0xEF.
+    // Every invisible character is led by a byte from 0xC2 to 0xEF.
     if (static_cast<unsigned char>(rest.front()) < 0xC2) {
       rest.remove_prefix(1);
       continue;
@@ -111,30 +59,17 @@ std::string invisibleNote(std::string_view sample) {
       rest.remove_prefix(1);
       continue;
     }
-    if (const char32_t c = codePoint(rest, length); isInvisible(c)) {
+    if (const char32_t c = firstCodePoint(rest); isInvisible(c)) {
       if (position == 1 && c == kByteOrderMark) {
-        startsWithMark = true;
-      } else if (count++ == 0) {
-        first = "character " + std::to_string(position) + " is " + hex4(c);
+        found.startsWithByteOrderMark = true;
+      } else if (found.count++ == 0) {
+        found.first = position;
+        found.character = c;
       }
     }
     rest.remove_prefix(length);
   }
-  std::string note;
-  if (startsWithMark) {
-    note =
-        "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
-        "first (" +
-        std::string(kHowToType) + "), or save the file without it.";
-  }
-  if (count > 0) {
-    if (!note.empty()) note += ' ';
-    note += "This sample holds characters that show as nothing: " + first;
-    if (count > 1) note += " (" + std::to_string(count) + " such characters in all)";
-    note +=
-        "; the label marks each one, and each is typed as it is (" + std::string(kHowToType) + ").";
-  }
-  return note;
+  return found;
 }
 
 }  // namespace trial

@@ -1,26 +1,28 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <optional>
 #include <string_view>
 
 namespace trial {
 
-// How far the input matches the sample, for showing the user where they are;
-// it decides nothing about a trial.
+// What the user is told of a sample before typing it; it decides nothing
+// about a trial. Characters are counted as characterCount() counts them,
+// from 1.
 
-// The bytes at the start of sample that typed matches, ending on a character
-// boundary of the sample: an input that differs inside a multi-byte
-// character has matched none of it. Examples: ("Sphinx", "Sph") gives 3,
-// ("Sphinx", "Spx") gives 2, ("ЖЖ", "ЖШ") gives 2, not 3.
-std::size_t matchedLength(std::string_view sample, std::string_view typed);
+// The characters of a sample that no key types (bytes that are not UTF-8,
+// control characters other than the tab), so that no trial can complete
+// it: how many, and the first.
+struct Untypeable {
+  std::size_t count = 0;
+  std::size_t first = 0;
+  // The first's code point when it is a control character; none for a byte
+  // that is not UTF-8 text.
+  std::optional<char32_t> control;
 
-// A note for the user when the sample holds characters that no key types
-// (bytes that are not UTF-8, control characters other than the tab), so
-// that the trial can never be completed; empty when every character can be
-// typed; also for the empty sample, which no trial can complete either.
-// Characters are counted as characterCount() counts them, from 1.
-std::string untypeableNote(std::string_view sample);
+  bool operator==(const Untypeable&) const = default;
+};
+Untypeable untypeableCharacters(std::string_view sample);
 
 // Whether a character is one that shows as nothing where text is drawn:
 // zero-width and format characters such as U+200B, U+200E, U+2060 and U+FEFF.
@@ -28,9 +30,17 @@ std::string untypeableNote(std::string_view sample);
 // emoji sequences.
 bool isInvisible(char32_t c);
 
-// A note for the user when the sample holds characters that show as nothing
-// (a byte-order mark at its start, a zero-width space, a direction mark),
-// naming the first and saying how to type them; empty for none.
-std::string invisibleNote(std::string_view sample);
+// The characters of a sample that show as nothing: a byte-order mark at its
+// start, and how many others there are (a zero-width space, a direction
+// mark, a byte-order mark further on) and the first of them.
+struct Invisible {
+  bool startsWithByteOrderMark = false;
+  std::size_t count = 0;
+  std::size_t first = 0;
+  char32_t character = 0;  // the first
+
+  bool operator==(const Invisible&) const = default;
+};
+Invisible invisibleCharacters(std::string_view sample);
 
 }  // namespace trial

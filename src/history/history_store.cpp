@@ -244,12 +244,7 @@ std::optional<QString> HistoryStore::write(const TrialRecord& trial) {
   };
   if (auto error = run(db, QStringLiteral("BEGIN IMMEDIATE"))) return errorText(filePath_, *error);
 
-  // The same sample trial after trial: its digest is taken once.
-  if (!trial.sampleBytes.isSharedWith(digestedSample_) || digest_.isEmpty()) {
-    digestedSample_ = trial.sampleBytes;
-    digest_ = sampleDigest(trial.sampleBytes);
-  }
-  const QString& digest = digest_;
+  const QString digest = sampleDigest(trial.sampleBytes);
   QSqlQuery insert(db);
   insert.prepare(QStringLiteral(
       "INSERT INTO trials (finished_utc, sample_path, line, sample_sha256, sample_excerpt,"

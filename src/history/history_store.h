@@ -15,8 +15,8 @@ struct TrialRecord {
   QDateTime finished = QDateTime::currentDateTimeUtc();
   QString samplePath;  // made absolute when written
   int line = 1;        // the sample's line in its file, from 1
-  // The sample as typed, UTF-8: its digest and excerpt. Hand over the same
-  // QByteArray (a shared copy) trial after trial and its digest is taken once.
+  // The sample as typed, UTF-8: its digest and excerpt. Read while the
+  // record is written and never kept, so it may be raw data of the caller's.
   QByteArray sampleBytes;
   qint64 characters = 0;   // as the row counts them
   qint64 ticks = 0;        // 10 ms ticks the trial took
@@ -86,9 +86,6 @@ class HistoryStore {
   bool enabled_ = true;
   bool opened_ = false;
   bool told_ = false;
-  // The last sample recorded, shared with the caller's copy, and its digest.
-  QByteArray digestedSample_;
-  QString digest_;
 };
 
 // Opens path under connectionName (WAL, a busy timeout) and brings its schema

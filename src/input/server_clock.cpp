@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "input/event_time.h"
 
@@ -37,17 +38,12 @@ bool isSteadyClockStamp(std::uint64_t stamp, std::chrono::steady_clock::time_poi
   return time && *time >= sent - kReadingSlack - std::chrono::milliseconds(1);
 }
 
-ServerClock::ServerClock(QObject* parent)
-    : QObject(parent), clock_(&std::chrono::steady_clock::now) {
+ServerClock::ServerClock(Clock clock, QObject* parent) : QObject(parent), clock_(std::move(clock)) {
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 ServerClock::~ServerClock() {
   if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
-}
-
-void ServerClock::setClock(Clock clock) {
-  clock_ = std::move(clock);
 }
 
 void ServerClock::check(QWindow* window) {

@@ -36,7 +36,8 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
  public:
   using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
-  explicit ServerClock(QObject* parent = nullptr);
+  // clock: where now comes from; a test puts in a clock of its own.
+  explicit ServerClock(Clock clock = &std::chrono::steady_clock::now, QObject* parent = nullptr);
   ~ServerClock() override;
   ServerClock(const ServerClock&) = delete;
   ServerClock& operator=(const ServerClock&) = delete;
@@ -48,8 +49,6 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
   // As if the check had found it so; for a test or a server known beforehand.
   void setSteady(bool steady) { verdict_ = steady ? Verdict::steady : Verdict::other; }
 
-  // Where now comes from; tests put in a clock of their own.
-  void setClock(Clock clock);
   std::chrono::steady_clock::time_point now() const { return clock_(); }
 
   // When an input event happened.

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <limits>
-#include <utility>
+
+#include "input/server_clock.h"
 
 namespace input {
 namespace {
@@ -59,54 +61,39 @@ std::pair<qsizetype, qsizetype> commonEnds(QStringView before, QStringView after
   return {head, tail};
 }
 
-// Marks the text changes made while it lives as typed.
-class TypingScope {
- public:
-  explicit TypingScope(bool& typing) : typing_(typing), outer_(std::exchange(typing, true)) {}
-  ~TypingScope() { typing_ = outer_; }
-  TypingScope(const TypingScope&) = delete;
-  TypingScope& operator=(const TypingScope&) = delete;
-
- private:
-  bool& typing_;
-  bool outer_;
-};
-
-// Sets a pointer for as long as it lives; nested events restore the outer one.
-class ScopedEvent {
- public:
-  ScopedEvent(const QInputEvent*& slot, const QInputEvent* event)
-      : slot_(slot), outer_(std::exchange(slot, event)) {}
-  ~ScopedEvent() { slot_ = outer_; }
-  ScopedEvent(const ScopedEvent&) = delete;
-  ScopedEvent& operator=(const ScopedEvent&) = delete;
-
- private:
-  const QInputEvent*& slot_;
-  const QInputEvent* outer_;
-};
-
 }  // namespace
 
-TypingInput::TypingInput(QWidget* parent) : QLineEdit(parent) {
+TypingInput::TypingInput(ServerClock& clock, QWidget* parent) : QLineEdit(parent), clock_(clock) {
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setMaxLength(std::numeric_limits<int>::max());  // Qt's default stops at 32767
   setAcceptDrops(false);                          // text dragged in is not typed
-  connect(this, &QLineEdit::textChanged, this, &TypingInput::classifyChange);
+  connect(this, &QLineEdit::textChanged, this, &TypingInput::reportChange);
 }
 
-void TypingInput::classifyChange(const QString& text) {
+void TypingInput::reportChange(const QString& text) {
   const auto [head, tail] = commonEnds(textBefore_, text);
   const QStringView before(textBefore_);
   const qsizetype removed = characterCount(before.sliced(head, before.size() - tail - head));
   const qsizetype kept = characterCount(before.last(tail));
-  edit_.start = charactersBefore_ - removed - kept;
-  edit_.removed = removed;
-  edit_.inserted = text.sliced(head, text.size() - tail - head);
-  charactersBefore_ = edit_.start + characterCount(edit_.inserted) + kept;
-  // A change that only takes text away brings in nothing nobody typed.
-  changeTyped_ = typing_ || edit_.inserted.isEmpty();
+  Change change;
+  change.edit.start = charactersBefore_ - removed - kept;
+  change.edit.removed = removed;
+  change.edit.inserted = text.sliced(head, text.size() - tail - head);
+  charactersBefore_ = change.edit.start + characterCount(change.edit.inserted) + kept;
   textBefore_ = text;
+  // A change that only takes text away brings in nothing nobody typed.
+  change.typed = typing_ || change.edit.inserted.isEmpty();
+  change.time = timeOfChange(change.typed);
+  emit changed(change);
+}
+
+std::chrono::steady_clock::time_point TypingInput::timeOfChange(bool typed) {
+  if (byProgram_) return clock_.now();
+  if (changingEvent_) return clock_.timeOf(*changingEvent_);
+  // Typed without an event of its own: an input method's commit, which
+  // belongs to the key that produced it.
+  if (typed) return clock_.timeOfLatestKeyPress();
+  return clock_.now();
 }
 
 bool TypingInput::event(QEvent* event) {
@@ -115,7 +102,7 @@ bool TypingInput::event(QEvent* event) {
   if (!event->isInputEvent() || event->type() == QEvent::ContextMenu) {
     return QLineEdit::event(event);
   }
-  const ScopedEvent handling(changingEvent_, static_cast<const QInputEvent*>(event));
+  const QScopedValueRollback handling(changingEvent_, static_cast<const QInputEvent*>(event));
   // Qt moves the focus on Tab before the key reaches keyPressEvent.
   if (typesTabs_ && event->type() == QEvent::KeyPress && takeTab(static_cast<QKeyEvent*>(event))) {
     return true;
@@ -126,7 +113,7 @@ bool TypingInput::event(QEvent* event) {
 bool TypingInput::takeTab(const QKeyEvent* key) {
   const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
   if (key->key() == Qt::Key_Tab && modifiers == Qt::NoModifier) {
-    const TypingScope typed(typing_);
+    const QScopedValueRollback typed(typing_, true);
     insert(QStringLiteral("\t"));
     return true;
   }
@@ -139,7 +126,7 @@ bool TypingInput::takeTab(const QKeyEvent* key) {
 }
 
 void TypingInput::clearByProgram() {
-  const ScopedEvent none(changingEvent_, nullptr);
+  const QScopedValueRollback byProgram(byProgram_, true);
   // setText, unlike clear, forgets the undo history: Ctrl+Z must not bring
   // back the whole sample that a completed trial left there.
   setText(QString());
@@ -163,12 +150,12 @@ void TypingInput::keyPressEvent(QKeyEvent* event) {
     QLineEdit::keyPressEvent(event);
     return;
   }
-  const TypingScope typed(typing_);
+  const QScopedValueRollback typed(typing_, true);
   QLineEdit::keyPressEvent(event);
 }
 
 void TypingInput::inputMethodEvent(QInputMethodEvent* event) {
-  const TypingScope typed(typing_);
+  const QScopedValueRollback typed(typing_, true);
   QLineEdit::inputMethodEvent(event);
 }
 

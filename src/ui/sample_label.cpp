@@ -62,23 +62,17 @@ QColor SampleLabel::typedBackground(const QPalette& palette) {
   return SampleLooks::typedBackground(palette);
 }
 
-void SampleLabel::setText(std::string text) {
-  const std::size_t nul = text.find('\0');
-  if (nul != std::string::npos) {
-    text.resize(nul);
-    text.shrink_to_fit();
-  }
-  if (text == text_) return;
-  text_ = std::move(text);
-  // The whole text as decoded: two bytes a character more, which the view
-  // needs to find its place anywhere in the text. It is shared with the
-  // accessible interface, so it is only ever read through const access: a
-  // write would copy it.
-  shown_ = fromLocalBytes(text_);
+void SampleLabel::setText(std::string_view text) {
+  // The whole text as decoded: two bytes a character, which the view needs
+  // to find its place anywhere in the text. The old one goes first, so that
+  // two never live at once. It is shared with the accessible interface, so
+  // it is only ever read through const access: a write would copy it.
+  shown_ = QString();
+  shown_ = fromLocalBytes(text);
   rightToLeft_ = std::as_const(shown_).isRightToLeft();
-  hasTabs_ = text_.find('\t') != std::string::npos;
+  hasTabs_ = text.find('\t') != std::string_view::npos;
   next_ = 0;
-  nextByte_ = 0;
+  nextCharacter_ = 0;
   wrong_ = false;
   typing_ = false;
   viewStart_ = 0;
@@ -105,26 +99,32 @@ void SampleLabel::relayOut() {
   update();
 }
 
-void SampleLabel::setTyped(std::string_view typed) {
-  const std::size_t matched = trial::matchedLength(text_, typed);
-  // The matched bytes end on a character boundary, so the bytes between the
-  // last next character and this one convert alone: a key converts no more
-  // than what it typed or took back.
-  const std::string_view between(text_.data() + std::min(matched, nextByte_),
-                                 std::max(matched, nextByte_) - std::min(matched, nextByte_));
-  const qsizetype moved = fromLocalBytes(between).size();
-  const qsizetype next = matched == text_.size() ? shown_.size()
-                         : matched >= nextByte_  ? next_ + moved
-                                                 : next_ - moved;
-  nextByte_ = matched;
-  const bool wrong = typed.size() > matched;
-  if (next == next_ && wrong == wrong_ && typing_ == !typed.empty()) return;
+void SampleLabel::setTyped(const trial::InputMatch& match) {
+  // A character of the run is one UTF-16 unit of the decoded text, or a
+  // surrogate pair: the decoder gives a stray byte one U+FFFD, as the run
+  // counts it one character. From the last next character to this one: a
+  // key steps over no more than what it typed or took back.
+  const auto pairAt = [this](qsizetype at) {
+    return at + 1 < shown_.size() && shown_.at(at).isHighSurrogate() &&
+           shown_.at(at + 1).isLowSurrogate();
+  };
+  qsizetype next = next_;
+  for (std::size_t at = nextCharacter_; at < match.matched && next < shown_.size(); ++at) {
+    next += pairAt(next) ? 2 : 1;
+  }
+  for (std::size_t at = nextCharacter_; at > match.matched && next > 0; --at) {
+    next -= next >= 2 && pairAt(next - 2) ? 2 : 1;
+  }
+  nextCharacter_ = match.matched;
+  const bool wrong = match.typed > match.matched;
+  const bool typing = match.typed > 0;
+  if (next == next_ && wrong == wrong_ && typing_ == typing) return;
   const qsizetype before = next_;
   const bool wrongBefore = wrong_;
   const qsizetype viewBefore = viewStart_;
   next_ = next;
   wrong_ = wrong;
-  typing_ = !typed.empty();
+  typing_ = typing;
   follow();
   // Past the end the mark stands outside every cell.
   const bool pastTheEnd = (wrong_ || wrongBefore) && std::max(before, next_) == shown_.size();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/input_text.h"
 #include "ui/sample_looks.h"
 
 class QPaintEvent;
@@ -39,15 +40,12 @@ class SampleLabel : public QFrame {
   explicit SampleLabel(QWidget* parent = nullptr);
   ~SampleLabel() override;
 
-  // The text as local bytes.
-  const std::string& text() const { return text_; }
-  // Ends at the first NUL; changes nothing when the text is the same.
-  // Clears the marks. Taken by value, so that a sample of many megabytes can
-  // be moved in, not copied.
-  void setText(std::string text);
-  // The input as local bytes: marks how far it matches the text and keeps
-  // the next character to type in view.
-  void setTyped(std::string_view typed);
+  // The text as local bytes, which the label decodes and does not keep: the
+  // sample's bytes are the run's. Clears the marks.
+  void setText(std::string_view text);
+  // How far the input matches the text, in characters as the run counts
+  // them: marks it and keeps the next character to type in view.
+  void setTyped(const trial::InputMatch& match);
 
   // What the label shows, as indices into shownText(), the text as decoded.
   const QString& shownText() const { return shown_; }
@@ -138,14 +136,13 @@ class SampleLabel : public QFrame {
   qreal viewCursorX(qsizetype inPiece) const;
   qreal tabDistance() const;
 
-  std::string text_;
   QString shown_;
   bool rightToLeft_ = false;
   bool hasTabs_ = false;
   bool fits_ = true;
   qsizetype viewStart_ = 0;
   qsizetype next_ = 0;
-  std::size_t nextByte_ = 0;  // next_ in text_
+  std::size_t nextCharacter_ = 0;  // next_ in characters
   bool wrong_ = false;
   bool typing_ = false;  // the input is not empty
   // Distances from the text's start of view starts met so far, so that the

@@ -20,6 +20,7 @@
 #include "modal_answerer.h"
 #include "samples.h"
 #include "ui/application_title.h"
+#include "ui/local_text.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -128,8 +129,7 @@ QByteArray FileStepsTest::readFile(const QString& path) const {
 }
 
 std::unique_ptr<WriteWindow> FileStepsTest::startedWindow(char separator) {
-  auto window = std::make_unique<WriteWindow>(separator);
-  WindowControls(*window).clock->setClock(clock_.clock());
+  auto window = std::make_unique<WriteWindow>(separator, clock_.clock());
   window->loadSample();
   window->show();
   return window;
@@ -182,6 +182,25 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
       << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
          "characters in all). No key types it, so no trial can be completed; the sample is "
          "used as it is.";
+  QTest::newRow("an escape, counted after a two-byte letter")
+      << QByteArray("\xD0\x96\x1B[0m\n") << QByteArray("\xD0\x96\x1B[0m")
+      << "This sample cannot be typed: character 2 is the control character U+001B. No key "
+         "types it, so no trial can be completed; the sample is used as it is.";
+  // Each note in its turn; a mark later in the line is no byte-order mark.
+  QTest::newRow("all three notes")
+      << QByteArray(
+             "\xEF\xBB\xBF\x7F"
+             "a\xEF\xBB\xBF\xC2\x85\n")
+      << QByteArray(
+             "\xEF\xBB\xBF\x7F"
+             "a\xEF\xBB\xBF\xC2\x85")
+      << "This sample cannot be typed: character 2 is the control character U+007F (2 such "
+         "characters in all). No key types it, so no trial can be completed; the sample is "
+         "used as it is. This sample starts with a byte-order mark (U+FEFF), which shows as "
+         "nothing: type it first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save "
+         "the file without it. This sample holds characters that show as nothing: character 4 "
+         "is U+FEFF; the label marks each one, and each is typed as it is (Ctrl+Shift+U, its "
+         "code in hexadecimal, then Space).";
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
@@ -198,7 +217,7 @@ void FileStepsTest::sampleIsTheFirstLine() {
     QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
     QCOMPARE(answerer_->shown[0].text, note);
   }
-  QCOMPARE(QByteArray::fromStdString(WindowControls(window).sample->text()), sample);
+  QCOMPARE(WindowControls(window).sample->shownText(), ui::fromLocalBytes(sample.toStdString()));
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
@@ -223,7 +242,7 @@ void FileStepsTest::sampleErrorsShowBeforeTheWindow() {
   QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::error);
   QCOMPARE(answerer_->shown[0].text, error);
   QVERIFY(!window.isVisible());  // shown before the window
-  QCOMPARE(WindowControls(window).sample->text(), std::string("Sample text"));
+  QCOMPARE(WindowControls(window).sample->shownText(), QStringLiteral("Sample text"));
 }
 
 // How the command line is read is command_line_test's; here only that the
@@ -257,7 +276,7 @@ void FileStepsTest::commandLineSample() {
   window.loadSample(commandLine.sampleFile);
   QCOMPARE(answerer_->shown.size(), error.isEmpty() ? 0 : 1);
   if (!error.isEmpty()) QCOMPARE(answerer_->shown[0].text, error);
-  QCOMPARE(QString::fromStdString(WindowControls(window).sample->text()), sample);
+  QCOMPARE(WindowControls(window).sample->shownText(), sample);
 }
 
 void FileStepsTest::tabInTheSampleIsTyped() {

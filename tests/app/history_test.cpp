@@ -1,13 +1,16 @@
 // The window "Write" and its history: each trial that gives a row recorded
-// with the row's own numbers and the accuracy of the keys typed, the row's
-// tooltip, the history turned off, and a history that fails, which must
-// leave the rows, the best and best.txt exactly as they are without one.
+// with the row's own numbers and the accuracy of the keys typed, whichever
+// way its sample came, the row's tooltip, the history turned off, and a
+// history that fails, which must leave the rows, the best and best.txt
+// exactly as they are without one.
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QMenu>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -15,7 +18,9 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +35,9 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr char kLessons[] = "abc\r\nThe quick brown fox jumps\r\n";
+constexpr char kLessons[] =
+    "abc\r\nThe quick brown fox jumps\r\n\xD0\xAF"
+    "bc\r\n";
 const QString kCheck = QStringLiteral("check");
 
 // One row of the history's trials table, read back by the test.
@@ -54,6 +61,9 @@ void pressKeys(QWidget* input, const QString& keys, FakeClock& clock) {
       case u'\b':
         QTest::keyClick(input, Qt::Key_Backspace);
         break;
+      case u'\t':
+        QTest::keyClick(input, Qt::Key_Tab);
+        break;
       case u'~':
         QTest::keyClick(input, Qt::Key_Delete);
         break;
@@ -64,12 +74,36 @@ void pressKeys(QWidget* input, const QString& keys, FakeClock& clock) {
         QTest::keyClick(input, Qt::Key_Right, Qt::ShiftModifier);
         break;
       default:
-        QTest::keyClicks(input, QString(key));
+        if (key.unicode() < 0x80) {
+          QTest::keyClicks(input, QString(key));
+        } else {  // a key of a Cyrillic layout: QTest's key names are ASCII only
+          QTest::sendKeyEvent(QTest::Click, input, Qt::Key_unknown, QString(key), Qt::NoModifier);
+        }
     }
   }
 }
 
+// Answers the next modal dialog of type Dialog with answer, once it is up.
+template <typename Dialog>
+void answerNext(std::function<void(Dialog*)> answer) {
+  auto* poll = new QTimer;
+  poll->setInterval(1);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
+    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr || !dialog->isVisible()) return;
+    poll->deleteLater();
+    poll->stop();
+    answer(dialog);
+  });
+  poll->start();
+}
+
+// A way to a new sample, taken in the window or its input box.
+using Move = std::function<void(WriteWindow&, QWidget*)>;
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Move)
 
 class HistoryTest : public QObject {
   Q_OBJECT
@@ -82,6 +116,8 @@ class HistoryTest : public QObject {
   void trialIsRecordedWithTheRowsNumbers();
   void accuracyOfTheKeysTyped_data();
   void accuracyOfTheKeysTyped();
+  void newSampleWhicheverWayItCame_data();
+  void newSampleWhicheverWayItCame();
   void toolTipFollowsTheSeparator();
   void trialWithoutAFileIsRecorded();
   void nothingIsCreatedWithoutHistory_data();
@@ -99,6 +135,9 @@ class HistoryTest : public QObject {
   // Types "abc" of line 1 in one second: the row "3" / "1 ( 3 )".
   void typeAbcInASecond();
   QList<Recorded> recorded() const;
+  // How often the last trial had character due and missed.
+  std::pair<int, int> countsOf(const QString& character) const;
+  QString writeFile(const QString& name, const QByteArray& text) const;
 
   QTemporaryDir home_;
   QTemporaryDir data_;
@@ -113,6 +152,7 @@ void HistoryTest::initTestCase() {
   QVERIFY(home_.isValid() && data_.isValid() && work_.isValid());
   qputenv("HOME", home_.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
+  QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QFile lessons(lessonsPath());
   QVERIFY(lessons.open(QIODevice::WriteOnly));
   lessons.write(kLessons);
@@ -133,10 +173,9 @@ void HistoryTest::cleanup() {
 }
 
 void HistoryTest::startOn(std::size_t line, char separator) {
-  window_ = std::make_unique<WriteWindow>(separator);
+  window_ = std::make_unique<WriteWindow>(separator, clock_.clock());
   controls_ = std::make_unique<WindowControls>(*window_);
   QVERIFY(controls_->complete());
-  controls_->clock->setClock(clock_.clock());
   window_->loadSample(lessonsPath().toStdString(), line);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -167,6 +206,30 @@ QList<Recorded> HistoryTest::recorded() const {
   }
   QSqlDatabase::removeDatabase(kCheck);
   return rows;
+}
+
+std::pair<int, int> HistoryTest::countsOf(const QString& character) const {
+  std::pair<int, int> counts{-1, -1};
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
+    db.setDatabaseName(historyPath());
+    if (!db.open()) return counts;
+    QSqlQuery query(db);
+    query.prepare(
+        QStringLiteral("SELECT due, missed FROM trial_characters WHERE character = ? AND trial_id ="
+                       " (SELECT max(id) FROM trials)"));
+    query.addBindValue(character);
+    if (query.exec() && query.next()) counts = {query.value(0).toInt(), query.value(1).toInt()};
+  }
+  QSqlDatabase::removeDatabase(kCheck);
+  return counts;
+}
+
+QString HistoryTest::writeFile(const QString& name, const QByteArray& text) const {
+  const QString path = work_.filePath(name);
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
+  return path;
 }
 
 void HistoryTest::trialIsRecordedWithTheRowsNumbers() {
@@ -214,41 +277,138 @@ void HistoryTest::trialIsRecordedWithTheRowsNumbers() {
   QVERIFY(answerer_->shown.isEmpty());
 }
 
-// Keys typed into the real box on the sample "abc"; \b is BackSpace, ~
-// Delete, < Left, } Shift+Right (the next character selected).
+// Keys typed into the real box on the sample "abc" (line 1) or "Яbc" (line
+// 3); \b is BackSpace, ~ Delete, < Left, } Shift+Right (the next character
+// selected). Then how often b was due and missed.
 void HistoryTest::accuracyOfTheKeysTyped_data() {
+  QTest::addColumn<int>("line");
   QTest::addColumn<QString>("keys");
   QTest::addColumn<double>("accuracy");
   QTest::addColumn<int>("corrections");
   QTest::addColumn<QString>("percent");
+  QTest::addColumn<int>("bDue");
+  QTest::addColumn<int>("bMissed");
 
-  QTest::newRow("clean") << "abc" << 1.0 << 0 << "100 %";
-  QTest::newRow("wrong key then BackSpace") << "ax\bbc" << 0.75 << 1 << "75 %";
+  QTest::newRow("clean") << 1 << "abc" << 1.0 << 0 << "100 %" << 1 << 0;
+  QTest::newRow("wrong key then BackSpace") << 1 << "ax\bbc" << 0.75 << 1 << "75 %" << 2 << 1;
+  // Counted in characters: the letter of two bytes is one.
+  QTest::newRow("a Cyrillic key") << 3 << QString::fromUtf8("\xD0\xAFx\bbc") << 0.75 << 1 << "75 %"
+                                  << 2 << 1;
   // A character past the end of the sample is never right.
-  QTest::newRow("typed past the end") << "abxy\b\bc" << 0.6 << 2 << "60 %";
+  QTest::newRow("typed past the end") << 1 << "abxy\b\bc" << 0.6 << 2 << "60 %" << 1 << 0;
   // x typed where b was due; c and after it not due until b is mended.
-  QTest::newRow("a correction in the middle, over a selection") << "axc<<}b" << 0.5 << 1 << "50 %";
-  QTest::newRow("a correction in the middle, BackSpace there") << "axc<\bb" << 0.5 << 1 << "50 %";
-  QTest::newRow("Delete in the middle") << "axc<<~b" << 0.5 << 1 << "50 %";
+  QTest::newRow("a correction in the middle, over a selection")
+      << 1 << "axc<<}b" << 0.5 << 1 << "50 %" << 2 << 1;
+  QTest::newRow("a correction in the middle, BackSpace there")
+      << 1 << "axc<\bb" << 0.5 << 1 << "50 %" << 2 << 1;
+  QTest::newRow("Delete in the middle") << 1 << "axc<<~b" << 0.5 << 1 << "50 %" << 2 << 1;
   // An emptied input abandons the trial: the next one starts afresh.
-  QTest::newRow("abandoned first") << "xy\b\babc" << 1.0 << 0 << "100 %";
+  QTest::newRow("abandoned first") << 1 << "xy\b\babc" << 1.0 << 0 << "100 %" << 1 << 0;
 }
 
 void HistoryTest::accuracyOfTheKeysTyped() {
+  QFETCH(int, line);
   QFETCH(QString, keys);
   QFETCH(double, accuracy);
   QFETCH(int, corrections);
   QFETCH(QString, percent);
-  startOn(1);
+  QFETCH(int, bDue);
+  QFETCH(int, bMissed);
+  startOn(std::size_t(line));
   pressKeys(controls_->input, keys, clock_);
   QCOMPARE(controls_->results->rowCount(), 1);
   const QList<Recorded> rows = recorded();
   QCOMPARE(rows.size(), 1);
+  QCOMPARE(rows[0].line, line);
+  QCOMPARE(rows[0].characters, 3);
   QCOMPARE(rows[0].accuracy, accuracy);
   QCOMPARE(rows[0].corrections, corrections);
+  QCOMPARE(countsOf(QStringLiteral("b")), std::make_pair(bDue, bMissed));
   QVERIFY2(controls_->results->rowToolTip(0).endsWith(QStringLiteral(", ") + percent +
                                                       QStringLiteral(" accuracy")),
            qPrintable(controls_->results->rowToolTip(0)));
+}
+
+// Every way to a new sample, from "abc" to "a\tbЖ": the window types and
+// judges the new one. Its tab is typed, its accuracy is that of its own
+// characters, and its record is of its own line.
+
+void HistoryTest::newSampleWhicheverWayItCame_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("firstLine");
+  QTest::addColumn<int>("newLine");
+  QTest::addColumn<Move>("move");  // from the first line of file to the new sample
+  const QString other = writeFile(QStringLiteral("other.txt"), "a\tb\xD0\x96\r\n");
+  const auto press = [](QKeyCombination key) {
+    return [key](WriteWindow&, QWidget* input) { QTest::keySequence(input, key); };
+  };
+  QTest::newRow("Open") << "ways.txt" << 1 << 1 << Move([other](WriteWindow&, QWidget* input) {
+    answerNext<QFileDialog>([other](QFileDialog* dialog) {
+      dialog->selectFile(other);
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    QTest::keySequence(input, Qt::CTRL | Qt::Key_O);
+  });
+  QTest::newRow("Open Recent") << "ways.txt" << 1 << 1
+                               << Move([other](WriteWindow& window, QWidget*) {
+                                    const auto* recent =
+                                        window.findChild<QMenu*>(QStringLiteral("openrecent"));
+                                    for (QAction* each : recent->actions()) {
+                                      if (each->toolTip() == QFileInfo(other).absoluteFilePath())
+                                        return each->trigger();
+                                    }
+                                    QFAIL("other.txt is not a recent file");
+                                  });
+  QTest::newRow("Next Line") << "ways.txt" << 1 << 2 << Move(press(Qt::CTRL | Qt::Key_PageDown));
+  QTest::newRow("Previous Line") << "back.txt" << 2 << 1 << Move(press(Qt::CTRL | Qt::Key_PageUp));
+  QTest::newRow("Go to Line") << "ways.txt" << 1 << 2 << Move([](WriteWindow&, QWidget* input) {
+    answerNext<QInputDialog>([](QInputDialog* dialog) {
+      dialog->setIntValue(2);
+      dialog->accept();
+    });
+    QTest::keySequence(input, Qt::CTRL | Qt::Key_G);
+  });
+  QTest::newRow("--line") << "ways.txt" << 1 << 2 << Move([this](WriteWindow& window, QWidget*) {
+    window.loadSample(work_.filePath(QStringLiteral("ways.txt")).toStdString(), 2);
+  });
+}
+
+void HistoryTest::newSampleWhicheverWayItCame() {
+  QFETCH(QString, file);
+  QFETCH(int, firstLine);
+  QFETCH(int, newLine);
+  QFETCH(Move, move);
+  writeFile(QStringLiteral("ways.txt"), "abc\r\na\tb\xD0\x96\r\n");
+  writeFile(QStringLiteral("back.txt"), "a\tb\xD0\x96\r\nabc\r\n");
+  const QString other = work_.filePath(QStringLiteral("other.txt"));
+  window_ = std::make_unique<WriteWindow>('.', clock_.clock());
+  controls_ = std::make_unique<WindowControls>(*window_);
+  window_->loadSample(other.toStdString());  // to be a recent file
+  window_->loadSample(work_.filePath(file).toStdString(), std::size_t(firstLine));
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QCOMPARE(controls_->sample->shownText(), QStringLiteral("abc"));
+  QTest::keyClicks(controls_->input, QStringLiteral("ab"));  // a trial on the old one, abandoned
+
+  move(*window_, controls_->input);
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QCOMPARE(controls_->sample->shownText(), QString::fromUtf8("a\tb\xD0\x96"));
+  QVERIFY(controls_->input->text().isEmpty());
+  pressKeys(controls_->input, QStringLiteral("a\t"), clock_);
+  QCOMPARE(controls_->input->text(), QStringLiteral("a\t"));
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  pressKeys(controls_->input, QString::fromUtf8("x\bb\xD0\x96"), clock_);
+  QCOMPARE(controls_->results->rowCount(), 1);
+  QCOMPARE(controls_->results->key(0), QStringLiteral("4"));
+  const QList<Recorded> rows = recorded();
+  QCOMPARE(rows.size(), 1);
+  QCOMPARE(rows[0].accuracy, 0.8);
+  QCOMPARE(rows[0].corrections, 1);
+  QCOMPARE(rows[0].digest, history::sampleDigest("a\tb\xD0\x96"));
+  QCOMPARE(rows[0].line, newLine);
+  QCOMPARE(countsOf(QStringLiteral("\t")), std::make_pair(1, 0));
+  QVERIFY(answerer_->shown.isEmpty());
 }
 
 void HistoryTest::toolTipFollowsTheSeparator() {
@@ -269,9 +429,8 @@ void HistoryTest::toolTipFollowsTheSeparator() {
 // No file could be read: the placeholder is the sample, and its trials are
 // kept as well, without a path.
 void HistoryTest::trialWithoutAFileIsRecorded() {
-  window_ = std::make_unique<WriteWindow>('.');
+  window_ = std::make_unique<WriteWindow>('.', clock_.clock());
   controls_ = std::make_unique<WindowControls>(*window_);
-  controls_->clock->setClock(clock_.clock());
   window_->loadSample(work_.filePath(QStringLiteral("missing.txt")).toStdString());
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));

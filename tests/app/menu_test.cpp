@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -81,7 +80,7 @@ class MenuTest : public QObject {
  private:
   QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
   void startOn(const QString& path, std::size_t line = 1);
-  QString sample() const { return QString::fromStdString(controls_->sample->text()); }
+  QString sample() const { return controls_->sample->shownText(); }
   QString corner() const { return window_->findChild<QLabel*>(QStringLiteral("corner"))->text(); }
   QAction* action(const QString& menu, const QString& item) const;
   // A key pressed in the input box, where the focus stays.
@@ -126,10 +125,9 @@ void MenuTest::cleanup() {
 
 void MenuTest::startOn(const QString& path, std::size_t line) {
   controls_.reset();
-  window_ = std::make_unique<WriteWindow>('.');
+  window_ = std::make_unique<WriteWindow>('.', clock_.clock());
   controls_ = std::make_unique<WindowControls>(*window_);
   QVERIFY(controls_->complete());
-  controls_->clock->setClock(clock_.clock());
   window_->loadSample(path.toStdString(), line);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -383,10 +381,7 @@ void MenuTest::keepHistoryIsRemembered() {
   QAction* keep = action(QStringLiteral("history"), QStringLiteral("&Keep History"));
   QVERIFY(keep->isCheckable() && keep->isChecked());
   QVERIFY(window_->keepsHistory());
-  QSignalSpy changed(window_.get(), &WriteWindow::keepHistoryChanged);
   keep->trigger();
-  QCOMPARE(changed.size(), 1);
-  QCOMPARE(changed[0][0].toBool(), false);
   QVERIFY(!window_->keepsHistory());
   const QSettings remembered(QStringLiteral("typetrial"), QStringLiteral("typetrial"));
   QVERIFY(remembered.fileName().startsWith(config_.path()));
@@ -417,9 +412,7 @@ void MenuTest::historyItem() {
     }
     return found;
   };
-  QSignalSpy requested(window_.get(), &WriteWindow::historyRequested);
   press(Qt::CTRL | Qt::Key_H);
-  QCOMPARE(requested.size(), 1);
   QTRY_COMPARE(historyWindows().size(), 1);
   QPointer<QWidget> shown = historyWindows().constFirst();
   QVERIFY(!shown->isModal());

@@ -14,6 +14,7 @@
 
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "sample_file.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -74,11 +75,10 @@ void TypedChangesTest::initTestCase() {
 }
 
 void TypedChangesTest::init() {
-  window_ = std::make_unique<WriteWindow>('.');
+  window_ = std::make_unique<WriteWindow>('.', clock_.clock());
   controls_ = std::make_unique<WindowControls>(*window_);
   QVERIFY(controls_->complete());
-  controls_->clock->setClock(clock_.clock());
-  controls_->sample->setText(kSample);
+  loadLine(*window_, home_, kSample);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
 }

@@ -25,6 +25,7 @@
 
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "sample_file.h"
 #include "samples.h"
 #include "ui/application_title.h"
 #include "window_controls.h"
@@ -123,8 +124,7 @@ const std::vector<Setting>& settings() {
 
       {"label geometry", [](const WindowControls& w) { return QVariant(w.sample->geometry()); },
        QRect(16, 8, 553, 25)},
-      {"label text",
-       [](const WindowControls& w) { return QVariant(QString::fromStdString(w.sample->text())); },
+      {"label text", [](const WindowControls& w) { return QVariant(w.sample->shownText()); },
        QStringLiteral("Sample text")},
       {"label sunken", [](const WindowControls& w) { return QVariant(w.sample->frameStyle()); },
        QFrame::Panel | QFrame::Sunken},
@@ -242,6 +242,7 @@ class WindowTest : public QObject {
   QString value(int row) const { return controls_->results->value(row); }
 
   QTemporaryDir home_;  // no log here unless a test makes one
+  QTemporaryDir samples_;
   FakeClock clock_;
   std::unique_ptr<WriteWindow> window_;
   std::unique_ptr<WindowControls> controls_;
@@ -253,10 +254,9 @@ void WindowTest::initTestCase() {
 }
 
 void WindowTest::init() {
-  window_ = std::make_unique<WriteWindow>('.');
+  window_ = std::make_unique<WriteWindow>('.', clock_.clock());
   controls_ = std::make_unique<WindowControls>(*window_);
   QVERIFY(controls_->complete());
-  controls_->clock->setClock(clock_.clock());
   controls_->clock->setSteady(true);  // as the check finds it on X11 and sway
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -314,7 +314,7 @@ void WindowTest::focusAtStartAndTabOrder() {
 }
 
 void WindowTest::trialIsTimedByTicks() {
-  controls_->sample->setText(kSample25);
+  loadLine(*window_, samples_, kSample25);
   typeTrial(QString::fromUtf8(kSample25), 5230ms);  // 523 ticks
   QCOMPARE(key(0), QStringLiteral("25"));
   QCOMPARE(value(0), QStringLiteral("5.23 ( 4.78011472275335 )"));
@@ -356,7 +356,7 @@ void WindowTest::keysAreTimedByTheirStamps() {
     return std::chrono::milliseconds(ms);
   };
   controls_->clock->setSteady(steady);
-  controls_->sample->setText("ab");
+  loadLine(*window_, samples_, "ab");
   pressStamped('a', ago(firstAgo));
   clock_.advance(std::chrono::milliseconds(heldUp));
   pressStamped('b', ago(lastAgo));
@@ -376,7 +376,7 @@ void WindowTest::programStoppedAfterTheLastKey_data() {
 void WindowTest::programStoppedAfterTheLastKey() {
   QFETCH(int, stoppedSeconds);
   const std::chrono::seconds stopped(stoppedSeconds);
-  controls_->sample->setText("abc");
+  loadLine(*window_, samples_, "abc");
   pressStamped('a', 0ms);
   clock_.advance(604ms);
   pressStamped('b', 0ms);
@@ -387,7 +387,7 @@ void WindowTest::programStoppedAfterTheLastKey() {
 }
 
 void WindowTest::newestResultOnTopAndBestAtClose() {
-  controls_->sample->setText("ab");
+  loadLine(*window_, samples_, "ab");
   typeTrial(QStringLiteral("ab"), 100ms);
   typeTrial(QStringLiteral("ab"), 50ms);
   typeTrial(QStringLiteral("ab"), 400ms);
@@ -406,9 +406,9 @@ void WindowTest::newestResultOnTopAndBestAtClose() {
 // The best keeps the length of its own sample when another one is shown by
 // the time of the close.
 void WindowTest::closeCountsTheBestTrialsCharacters() {
-  controls_->sample->setText("ab");
+  loadLine(*window_, samples_, "ab");
   typeTrial(QStringLiteral("ab"), 50ms);
-  controls_->sample->setText(kSample25);
+  loadLine(*window_, samples_, kSample25);
   typeTrial(QString::fromUtf8(kSample25), 5230ms);  // slower: not the best
   ModalAnswerer answerer;
   QVERIFY(window_->close());
@@ -417,7 +417,7 @@ void WindowTest::closeCountsTheBestTrialsCharacters() {
 
 void WindowTest::completionBeforeTheFirstTick() {
   ModalAnswerer boxes;
-  controls_->sample->setText("x");
+  loadLine(*window_, samples_, "x");
   QTest::keyClick(controls_->input, Qt::Key_X);
   QCOMPARE(boxes.shown.size(), 1);
   const ModalAnswerer::Shown& box = boxes.shown.front();
@@ -425,7 +425,7 @@ void WindowTest::completionBeforeTheFirstTick() {
   QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
-  // Halted: no row, the input keeps its text, the timer is off.
+  // Halted: no row, the input keeps its text, no trial runs.
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
   QCOMPARE(controls_->input->text(), QStringLiteral("x"));
@@ -433,7 +433,7 @@ void WindowTest::completionBeforeTheFirstTick() {
 }
 
 void WindowTest::abandonedTrialLeavesNoRow() {
-  controls_->sample->setText("abc");
+  loadLine(*window_, samples_, "abc");
   QTest::keyClicks(controls_->input, QStringLiteral("ab"));
   clock_.advance(200ms);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
@@ -450,7 +450,7 @@ void WindowTest::abandonedTrialLeavesNoRow() {
 void WindowTest::noTimerFiresIdleOrDuringATrial() {
   const int flashTime = QApplication::cursorFlashTime();
   QApplication::setCursorFlashTime(0);
-  controls_->sample->setText("ab");
+  loadLine(*window_, samples_, "ab");
   QTest::qWait(100);  // whatever the window's first show started
   const TimerEvents timerEvents(*window_);
   QTest::qWait(300);
@@ -472,7 +472,7 @@ void WindowTest::labelFollowsTheTyping() {
   const QString line = QStringLiteral(
       "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.");
   ui::SampleLabel* label = controls_->sample;
-  label->setText(line.toStdString());
+  loadLine(*window_, samples_, line.toUtf8());
   QTest::keyClicks(controls_->input, line.left(60));
   QCOMPARE(label->nextIndex(), 60);
   QVERIFY(!label->wrongAtNext());
@@ -530,7 +530,7 @@ void WindowTest::pasteAndDropAreRefused_data() {
 void WindowTest::pasteAndDropAreRefused() {
   QFETCH(Attempt, attempt);
   ModalAnswerer boxes;
-  controls_->sample->setText(kSample25);
+  loadLine(*window_, samples_, kSample25);
   QGuiApplication::clipboard()->setText(QString::fromUtf8(kSample25));
   QGuiApplication::clipboard()->setText(QString::fromUtf8(kSample25), QClipboard::Selection);
   attempt(controls_->input);
@@ -545,7 +545,7 @@ void WindowTest::pasteAndDropAreRefused() {
 // the best stays as it was.
 void WindowTest::untypedTextIsNoResult() {
   ModalAnswerer boxes;
-  controls_->sample->setText(kSample25);
+  loadLine(*window_, samples_, kSample25);
   typeTrial(QString::fromUtf8(kSample25), 5230ms);
   controls_->input->setText(QString::fromUtf8(kSample25));
   QTest::keyClick(controls_->input, Qt::Key_X);
@@ -580,7 +580,7 @@ void WindowTest::untypedTextIsNoResult() {
 
 // Compose keys and input methods hand over their text in one commit.
 void WindowTest::inputMethodCommitsAreTyping() {
-  controls_->sample->setText("abé");
+  loadLine(*window_, samples_, "abé");
   QTest::keyClicks(controls_->input, QStringLiteral("ab"));
   clock_.advance(300ms);
   QInputMethodEvent commit;
@@ -604,7 +604,7 @@ void WindowTest::inputMethodCommitIsTimedByItsKey() {
     press.time = time;
     QVERIFY(!controls_->clock->nativeEventFilter("xcb_generic_event_t", &press, nullptr));
   };
-  controls_->sample->setText("abé");
+  loadLine(*window_, samples_, "abé");
   QTest::keyClicks(controls_->input, QStringLiteral("ab"));
   clock_.advance(200ms);
   keyPress(serverTime(0ms));  // the dead key
@@ -619,7 +619,7 @@ void WindowTest::inputMethodCommitIsTimedByItsKey() {
 
 // The cleared sample is not in the undo history for Ctrl+Z to bring back.
 void WindowTest::undoAfterACompletionBringsNothingBack() {
-  controls_->sample->setText(kSample25);
+  loadLine(*window_, samples_, kSample25);
   typeTrial(QString::fromUtf8(kSample25), 5230ms);
   QTest::keyClick(controls_->input, Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(controls_->input->text().isEmpty());

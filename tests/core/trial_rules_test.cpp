@@ -22,7 +22,7 @@ using Time = std::chrono::steady_clock::time_point;
 // up by chance.
 const Time kStart = Time() + 1000h + 3ms + 417us;
 
-// Feeds changes to the rules as the window does: each decision applied, and
+// Feeds changes to the rules as a run does: each ruling applied, and
 // the clear it asks for fed back as the next change.
 class TrialRun {
  public:
@@ -52,12 +52,12 @@ class TrialRun {
     input_ = std::move(text);
     const Step next = step(state, {input_, sample_, how, now_}, separator_);
     state = next.state;
-    if (next.decision.row) rows.push_back(*next.decision.row);
+    if (next.ruling.row) rows.push_back(*next.ruling.row);
     // A completed trial comes with its row, and only with it.
-    EXPECT_EQ(next.decision.completed.has_value(), next.decision.row.has_value());
-    if (next.decision.completed) completed.push_back(*next.decision.completed);
-    if (next.decision.error != TrialError::none) errors.push_back(next.decision.error);
-    if (next.decision.clearInput) change("", InputChange::untyped);
+    EXPECT_EQ(next.ruling.completed.has_value(), next.ruling.row.has_value());
+    if (next.ruling.completed) completed.push_back(*next.ruling.completed);
+    if (next.ruling.error != TrialError::none) errors.push_back(next.ruling.error);
+    if (next.ruling.clearInput) change("", InputChange::untyped);
   }
 
   const std::string& input() const { return input_; }
@@ -426,9 +426,9 @@ TEST(TrialRules, SameResultsAsCountingTicks) {
       while (true) {
         const Step next = step(state, {applied, sample, how, now}, '.');
         state = next.state;
-        if (next.decision.row) rows.push_back(*next.decision.row);
-        if (next.decision.error != TrialError::none) errors.push_back(next.decision.error);
-        if (!next.decision.clearInput) break;
+        if (next.ruling.row) rows.push_back(*next.ruling.row);
+        if (next.ruling.error != TrialError::none) errors.push_back(next.ruling.error);
+        if (!next.ruling.clearInput) break;
         applied.clear();
         how = InputChange::untyped;
       }

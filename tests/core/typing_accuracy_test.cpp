@@ -9,11 +9,12 @@ namespace trial {
 namespace {
 
 // A one-line box typed into key by key, as the window's input behaves: each
-// key is one edit, reported to the accuracy both as the box describes it and
-// as editBetween finds it from the texts, which must agree.
+// key is one edit, as the box describes it and as editBetween finds it from
+// the texts, which must agree; the input text takes it and the accuracy
+// counts what it did.
 class Box {
  public:
-  explicit Box(TypingAccuracy& accuracy) : accuracy_(accuracy) {}
+  Box(TypingAccuracy& accuracy, std::string_view sample) : accuracy_(accuracy), sample_(sample) {}
 
   // Keys: a character types it (over the selection if any), '<' is
   // BackSpace, '>' is Delete, '{' is Left, '}' is Right, '[' selects the
@@ -61,7 +62,9 @@ class Box {
     // accuracy must come out the same, so only the sizes are compared.
     EXPECT_EQ(found.removed, removed) << before << " -> " << after;
     EXPECT_EQ(found.inserted, inserted) << before << " -> " << after;
-    accuracy_.applyEdit({start, removed, inserted});
+    const InputEdit edit{start, removed, inserted};
+    accuracy_.count(edit, input_.apply(edit, sample_));
+    EXPECT_EQ(input_.text(), after);
   }
 
   void move(std::size_t to) {
@@ -76,6 +79,8 @@ class Box {
   }
 
   TypingAccuracy& accuracy_;
+  std::string_view sample_;
+  InputText input_;
   std::vector<std::string> chars_;
   std::size_t cursor_ = 0;
   std::size_t selected_ = 0;
@@ -110,8 +115,8 @@ TEST(TypingAccuracy, KeySequences) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    TypingAccuracy accuracy(c.sample);
-    Box box(accuracy);
+    TypingAccuracy accuracy;
+    Box box(accuracy, c.sample);
     box.press(c.keys);
     EXPECT_EQ(accuracy.insertions(), c.insertions);
     EXPECT_EQ(accuracy.correctInsertions(), c.correct);
@@ -120,9 +125,9 @@ TEST(TypingAccuracy, KeySequences) {
 }
 
 TEST(TypingAccuracy, AccuracyIsTheShareOfCorrectInsertions) {
-  TypingAccuracy accuracy("abc");
+  TypingAccuracy accuracy;
   EXPECT_EQ(accuracy.accuracy(), 1.0);  // nothing typed is no error
-  Box box(accuracy);
+  Box box(accuracy, "abc");
   box.press("ax<bc");
   EXPECT_DOUBLE_EQ(accuracy.accuracy(), 0.75);
   accuracy.reset();
@@ -131,8 +136,8 @@ TEST(TypingAccuracy, AccuracyIsTheShareOfCorrectInsertions) {
 }
 
 TEST(TypingAccuracy, CharactersDueAndMissed) {
-  TypingAccuracy accuracy("abab");
-  Box box(accuracy);
+  TypingAccuracy accuracy;
+  Box box(accuracy, "abab");
   // 'a' right; 'b' missed by 'x', then right after BackSpace; 'a' right;
   // 'b' missed by 'c'; the 'z' after the miss is typed while nothing is
   // due: no count; two BackSpaces, and 'b' right.
@@ -146,8 +151,8 @@ TEST(TypingAccuracy, CharactersDueAndMissed) {
 }
 
 TEST(TypingAccuracy, MultiByteCharactersAreCountedByCodePoint) {
-  TypingAccuracy accuracy("\xD0\xAF\xE2\x82\xAC");  // "Я€"
-  Box box(accuracy);
+  TypingAccuracy accuracy;
+  Box box(accuracy, "\xD0\xAF\xE2\x82\xAC");  // "Я€"
   box.press("\xD0\xAF\xD0\xAF<\xE2\x82\xAC");
   EXPECT_EQ(accuracy.characterMisses().at(U'\u20AC').due, 2u);
   EXPECT_EQ(accuracy.characterMisses().at(U'\u20AC').missed, 1u);
@@ -159,31 +164,6 @@ TEST(TypingAccuracy, StrayBytesMatchOnlyThemselves) {
   ASSERT_EQ(points.size(), 3u);
   EXPECT_NE(points[1], points[2]);
   EXPECT_NE(points[1], char32_t{0x80});  // not the well-formed U+0080
-}
-
-TEST(EditBetween, FindsTheChangedCharacters) {
-  const struct {
-    const char* name;
-    std::string_view before, after;
-    std::size_t start, removed;
-    std::string_view inserted;
-  } cases[] = {
-      {"typed at the end", "ab", "abc", 2, 0, "c"},
-      {"removed at the end", "abc", "ab", 2, 1, ""},
-      {"replaced in the middle", "axc", "abc", 1, 1, "b"},
-      // Two letters sharing their first byte: the edit is the whole letter.
-      {"two-byte letters sharing a lead byte", "\xD0\xB0", "\xD0\xB1", 0, 1, "\xD0\xB1"},
-      {"three-byte signs sharing an end", "\xE2\x82\xAC", "\xE2\x84\xAC", 0, 1, "\xE2\x84\xAC"},
-      {"start counted in characters", "\xD0\xAF\xD0\xAF", "\xD0\xAF\xD0\xAFx", 2, 0, "x"},
-      {"unchanged", "ab", "ab", 2, 0, ""},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const InputEdit edit = editBetween(c.before, c.after);
-    EXPECT_EQ(edit.start, c.start);
-    EXPECT_EQ(edit.removed, c.removed);
-    EXPECT_EQ(edit.inserted, c.inserted);
-  }
 }
 
 }  // namespace

@@ -5,103 +5,54 @@
 namespace trial {
 namespace {
 
-TEST(MatchedLength, StopsAtTheFirstDifferenceOnACharacterBoundary) {
+TEST(UntypeableCharacters, FindTheFirstCharacterNoKeyTypes) {
   const struct {
     const char* name;
     std::string_view sample;
-    std::string_view typed;
-    std::size_t matched;
+    Untypeable found;
   } cases[] = {
-      {"nothing typed", "Sphinx", "", 0},
-      {"a prefix", "Sphinx", "Sph", 3},
-      {"complete", "Sphinx", "Sphinx", 6},
-      {"typed past the end", "Sphinx", "Sphinx!", 6},
-      {"wrong in the middle", "Sphinx", "Spx", 2},
-      {"wrong first", "Sphinx", "x", 0},
-      {"case differs", "Sphinx", "sphinx", 0},
-      {"ampersands are plain characters", "R&&D", "R&&", 3},
-      {"a tab", "a\tb", "a\t", 2},
-      // Ж is D0 96 and Ш is D0 A8: their first bytes agree.
-      {"differs inside a two-byte letter", "\xD0\x96\xD0\x96", "\xD0\x96\xD0\xA8", 2},
-      {"half a letter typed", "\xD0\x96", "\xD0", 0},
-      // € is E2 82 AC and ₽ is E2 82 BD.
-      {"differs in the third byte", "a\xE2\x82\xAC", "a\xE2\x82\xBD", 1},
-      // 😀 is F0 9F 98 80 and 😁 is F0 9F 98 81: the step back must reach
-      // three bytes to the lead, the most a four-byte character needs.
-      {"differs in the last byte of four", "a\xF0\x9F\x98\x80", "a\xF0\x9F\x98\x81", 1},
-      {"three bytes of four typed", "\xF0\x9F\x98\x80", "\xF0\x9F\x98", 0},
-      {"latin-1 byte is never matched", "caf\xE9", "caf\xC3\xA9", 3},
-      // A stray continuation byte after an ASCII letter is a character of its
-      // own: the letter stays matched.
-      {"stray continuation byte", "a\x80z", "ab", 1},
-  };
-  for (const auto& c : cases) EXPECT_EQ(matchedLength(c.sample, c.typed), c.matched) << c.name;
-}
-
-TEST(UntypeableNote, NamesTheFirstCharacterNoKeyTypes) {
-  const struct {
-    const char* name;
-    std::string_view sample;
-    std::string_view note;
-  } cases[] = {
-      {"plain text", "Tom & Jerry, R&D && more", ""},
-      // No trial can complete it either; the window opens all the same.
-      {"empty", "",
-       "This sample is empty: the first line of the file holds no text, so no trial can be "
-       "completed."},
-      {"a tab is typed with Tab", "a\tb", ""},
-      {"cyrillic", "\xD0\x81\xD0\xB6", ""},
-      {"latin-1 byte", "caf\xE9",
-       "This sample cannot be typed: character 4 is a byte that is not UTF-8 text. No key "
-       "types it, so no trial can be completed; the sample is used as it is."},
-      {"escape, counted after a two-byte letter", "\xD0\x96\x1B[0m",
-       "This sample cannot be typed: character 2 is the control character U+001B. No key "
-       "types it, so no trial can be completed; the sample is used as it is."},
-      {"several",
+      {"plain text", "Tom & Jerry, R&D && more", {}},
+      {"empty", "", {}},
+      {"a tab is typed with Tab", "a\tb", {}},
+      {"cyrillic", "\xD0\x81\xD0\xB6", {}},
+      {"latin-1 byte", "caf\xE9", {1, 4, std::nullopt}},
+      {"escape, counted after a two-byte letter", "\xD0\x96\x1B[0m", {1, 2, U'\x1B'}},
+      {"several: DEL, a C1 control and a stray byte",
        "\x7F"
        "a\xC2\x85"
        "b\xFF",
-       "This sample cannot be typed: character 1 is the control character U+007F (3 such "
-       "characters in all). No key types it, so no trial can be completed; the sample is "
-       "used as it is."},
+       {3, 1, U'\x7F'}},
   };
-  for (const auto& c : cases) EXPECT_EQ(untypeableNote(c.sample), c.note) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(untypeableCharacters(c.sample), c.found) << c.name;
 }
 
-TEST(InvisibleNote, NamesWhatShowsAsNothingAndHowToTypeIt) {
+TEST(InvisibleCharacters, FindWhatShowsAsNothing) {
   const struct {
     const char* name;
     std::string_view sample;
-    std::string_view note;
+    Invisible found;
   } cases[] = {
-      {"plain text", "Tom & Jerry", ""},
-      {"cyrillic and a no-break space, which shows as a space", "\xD0\x96\xC2\xA0\xD0\x96", ""},
+      {"plain text", "Tom & Jerry", {}},
+      {"cyrillic and a no-break space, which shows as a space", "\xD0\x96\xC2\xA0\xD0\x96", {}},
       {"a byte-order mark at the start",
        "\xEF\xBB\xBF"
        "abc",
-       "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
-       "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file without "
-       "it."},
+       {true, 0, 0, 0}},
       {"a zero-width space after a two-byte letter, and a right-to-left mark",
        "\xD0\x96\xE2\x80\x8B"
        "b\xE2\x80\x8F",
-       "This sample holds characters that show as nothing: character 2 is U+200B (2 such "
-       "characters in all); the label marks each one, and each is typed as it is "
-       "(Ctrl+Shift+U, its code in hexadecimal, then Space)."},
+       {false, 2, 2, 0x200B}},
       {"both, and a mark later in the line is no byte-order mark",
        "\xEF\xBB\xBF"
        "a\xEF\xBB\xBF",
-       "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
-       "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file without "
-       "it. This sample holds characters that show as nothing: character 3 is U+FEFF; the "
-       "label marks each one, and each is typed as it is (Ctrl+Shift+U, its code in "
-       "hexadecimal, then Space)."},
-      {"a byte that is not UTF-8 is the other note's", "caf\xE9", ""},
+       {true, 1, 3, 0xFEFF}},
+      {"a soft hyphen, of two bytes", "a\xC2\xAD", {false, 1, 2, 0x00AD}},
+      {"a byte that is not UTF-8 is the other note's", "caf\xE9", {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(invisibleNote(c.sample), c.note) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(invisibleCharacters(c.sample), c.found) << c.name;
 }
 
-TEST(InvisibleNote, KnowsTheZeroWidthAndFormatCharacters) {
+TEST(InvisibleCharacters, KnowsTheZeroWidthAndFormatCharacters) {
   for (const char32_t c : {0x00ADu, 0x061Cu, 0x200Bu, 0x200Cu, 0x200Du, 0x200Eu, 0x200Fu, 0x202Au,
                            0x202Eu, 0x2060u, 0x2066u, 0x2069u, 0xFEFFu}) {
     EXPECT_TRUE(isInvisible(c)) << std::hex << std::uint32_t(c);

@@ -17,6 +17,7 @@
 #include <string>
 #include <utility>
 
+#include "core/input_text.h"
 #include "ui/accessibility.h"
 #include "ui/fonts.h"
 #include "ui/local_text.h"
@@ -28,6 +29,13 @@ namespace {
 constexpr QSize kLabelSize{553, 25};
 constexpr char kLongLine[] =
     "Sphinx of black quartz, judge my vow; pack my box with five dozen liquor jugs now.";
+
+// How far typed matches sample, as the run tells the label.
+trial::InputMatch matchOf(std::string_view sample, std::string_view typed) {
+  trial::InputText input;
+  input.apply(trial::editBetween({}, typed), sample);
+  return input.match();
+}
 
 QFont shippedFont() {
   return ui::monospaceFont(QStringLiteral("Lucida Console"), 19);
@@ -190,7 +198,7 @@ class SampleLabelTest : public QObject {
   void tabIsTheInputBoxsGap();
   void typedPartIsNoSelection_data();
   void typedPartIsNoSelection();
-  void cutsTextAtNul();
+  void keepsEveryAmpersand();
   void drawsEveryAmpersand();
   void showsTheStartOfAHugeText();
 };
@@ -244,7 +252,7 @@ void SampleLabelTest::showsWhereTheUserIs() {
   const auto label = windowLabel();
   label->setText(sample.toStdString());
   const QString shown = label->shownText();
-  label->setTyped(ui::toLocalBytes(typedText(shown, typed)));
+  label->setTyped(matchOf(sample.toStdString(), ui::toLocalBytes(typedText(shown, typed))));
 
   // Drawn as it must be typed, and read out as it is.
   QCOMPARE(shown, ui::fromLocalBytes(sample.toStdString()));
@@ -322,7 +330,7 @@ void SampleLabelTest::viewMovesInSteps() {
   QCOMPARE(first, 0);
   int moves = 0;
   for (qsizetype typed = 1; typed <= line.size(); ++typed) {
-    label->setTyped(ui::toLocalBytes(line.left(typed)));
+    label->setTyped(matchOf(kLongLine, ui::toLocalBytes(line.left(typed))));
     const auto [nowFirst, end] = label->visibleRange();
     QVERIFY(nowFirst <= typed && (typed < end || end == line.size()));
     if (nowFirst != first) {
@@ -335,7 +343,7 @@ void SampleLabelTest::viewMovesInSteps() {
   QVERIFY2(moves >= 1 && moves <= 3, qPrintable(QString::number(moves)));
 
   for (qsizetype typed = line.size() - 1; typed >= 0; --typed) {
-    label->setTyped(ui::toLocalBytes(line.left(typed)));
+    label->setTyped(matchOf(kLongLine, ui::toLocalBytes(line.left(typed))));
     const auto [nowFirst, end] = label->visibleRange();
     QVERIFY(nowFirst <= typed && typed < end);
   }
@@ -381,7 +389,7 @@ void SampleLabelTest::keyByKeyLooksAsDrawnAfresh() {
   inputs.append(sample);     // completed
   inputs.append(QString());  // and cleared
   for (const QString& input : std::as_const(inputs)) {
-    label->setTyped(ui::toLocalBytes(input));
+    label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(input)));
     QCoreApplication::processEvents();
     const QImage shown =
         label->screen()->grabWindow(label->winId()).toImage().convertToFormat(QImage::Format_RGB32);
@@ -454,7 +462,8 @@ void SampleLabelTest::keysAfterAChangeLookAsDrawnAfresh() {
   typed.frame.show();
   QVERIFY(QTest::qWaitForWindowExposed(&typed.frame));
   const auto type = [&](const QString& input) {
-    for (Window* window : {&typed, &fresh}) window->label->setTyped(ui::toLocalBytes(input));
+    for (Window* window : {&typed, &fresh})
+      window->label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(input)));
     QCoreApplication::processEvents();
   };
   const qsizetype changeAt = 12;
@@ -490,7 +499,7 @@ void SampleLabelTest::typedPastTheEndIsMarked() {
   const auto label = windowLabel();
   label->setText("Sample text");
   const QImage unmarked = label->grab().toImage();
-  label->setTyped("Sample texts");
+  label->setTyped(matchOf("Sample text", "Sample texts"));
   QCOMPARE(label->nextIndex(), label->shownText().size());
   QVERIFY(label->wrongAtNext());
   const QImage image = label->grab().toImage();
@@ -564,7 +573,7 @@ void SampleLabelTest::startIsInViewAtEveryLength() {
     label->setText(ui::toLocalBytes(sample));
     for (int round = 0; round < 2; ++round) {
       for (qsizetype typed = 0; typed <= length; ++typed) {
-        label->setTyped(ui::toLocalBytes(sample.left(typed)));
+        label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(sample.left(typed))));
         const auto [first, end] = label->visibleRange();
         const QString where = QStringLiteral("length %1, typed %2, view %3-%4")
                                   .arg(length)
@@ -577,7 +586,7 @@ void SampleLabelTest::startIsInViewAtEveryLength() {
       }
       label->setTyped({});
       QCOMPARE(label->visibleRange().first, 0);
-      label->setTyped(ui::toLocalBytes(QStringLiteral("#")));
+      label->setTyped(matchOf(ui::toLocalBytes(sample), "#"));
       QCOMPARE(label->visibleRange().first, 0);
       QVERIFY(label->wrongAtNext());
       QVERIFY(!label->characterRect(0).isEmpty());
@@ -626,7 +635,8 @@ void SampleLabelTest::rightToLeftLinesAreFollowed() {
     finder.setPosition(typed);
     const bool slip = typed % 5 == 4;
     label->setTyped(
-        ui::toLocalBytes(sample.left(typed) + (slip ? QStringLiteral("#") : QString())));
+        matchOf(ui::toLocalBytes(sample),
+                ui::toLocalBytes(sample.left(typed) + (slip ? QStringLiteral("#") : QString()))));
     const auto [first, end] = label->visibleRange();
     QVERIFY2(first <= typed && typed < end, qPrintable(QString::number(typed)));
     QString failure;
@@ -652,7 +662,7 @@ void SampleLabelTest::viewKeepsCharactersWhole() {
   label->setText(ui::toLocalBytes(sample));
   QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, sample);
   for (qsizetype typed = 0; typed <= sample.size(); ++typed) {
-    label->setTyped(ui::toLocalBytes(sample.left(typed)));
+    label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(sample.left(typed))));
     const auto [first, end] = label->visibleRange();
     finder.setPosition(first);
     QVERIFY2(finder.isAtBoundary(), qPrintable(QStringLiteral("starts at %1").arg(first)));
@@ -680,7 +690,7 @@ void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
 
   const QColor text = label->palette().color(QPalette::WindowText);
   for (const qsizetype typed : {1, 3, 8}) {
-    label->setTyped(ui::toLocalBytes(sample.left(typed)));
+    label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(sample.left(typed))));
     const QImage marked = label->grab().toImage();
     const QRect next = label->characterRect(typed);
     QVERIFY2(!next.isEmpty(), qPrintable(QStringLiteral("%1: %2-%3")
@@ -718,7 +728,7 @@ void SampleLabelTest::tabIsTheInputBoxsGap() {
   };
   int tabsSeen = 0;
   for (qsizetype typed = 0; typed <= sample.size(); ++typed) {
-    label->setTyped(ui::toLocalBytes(sample.left(typed)));
+    label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(sample.left(typed))));
     const auto [first, end] = label->visibleRange();
     for (qsizetype i = first; i < end; ++i) {
       if (sample[i] != u'\t') continue;
@@ -754,7 +764,7 @@ void SampleLabelTest::typedPartIsNoSelection() {
   const auto label = windowLabel();
   label->setPalette(palette);
   label->setText("Sample text");
-  label->setTyped("Sampl");
+  label->setTyped(matchOf("Sample text", "Sampl"));
   const QImage image = label->grab().toImage();
   const QRect cell = label->characterRect(1);
   const QRgb tint = image.pixel(cell.left() + 2, cell.top());
@@ -772,12 +782,10 @@ void SampleLabelTest::typedPartIsNoSelection() {
   QVERIFY(textColoured);
 }
 
-void SampleLabelTest::cutsTextAtNul() {
+void SampleLabelTest::keepsEveryAmpersand() {
   ui::SampleLabel label;
-  label.setText(std::string("ab\0cd", 5));
-  QCOMPARE(label.text(), std::string("ab"));
   label.setText("x&&y&z");
-  QCOMPARE(label.text(), std::string("x&&y&z"));  // every "&" kept
+  QCOMPARE(label.shownText(), QStringLiteral("x&&y&z"));
 }
 
 void SampleLabelTest::drawsEveryAmpersand() {
