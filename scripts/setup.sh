@@ -20,6 +20,9 @@ run_packages=(
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   # run: Qt SQL's SQLite driver, which the history is written through
   libqt6sql6-sqlite
+  # build and run: Debian's word list, which the lessons are made from and
+  # drills draw on
+  wamerican
 )
 package_packages=(
   # cpack's DEB generator reads the program's library needs through these
