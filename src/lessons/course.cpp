@@ -298,9 +298,9 @@ bool isPlainWord(std::string_view word) {
                                      lower) == std::end(kTwoLetterWords)) {
     return false;
   }
-  // Roman numerals ("xxxi", "clxvii") are no words to learn on; "mix" is.
+  // Roman numerals ("iii", "clxvii") are no words to learn on; "mix" is.
   static const std::regex roman("m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
-  if (lower.size() >= 4 && std::regex_match(lower, roman)) return false;
+  if (lower != "mix" && std::regex_match(lower, roman)) return false;
   return hasVowel(lower) &&
          std::find(std::begin(kOffensive), std::end(kOffensive), lower) == std::end(kOffensive);
 }

@@ -92,11 +92,20 @@ TEST(PlainWord, Cases) {
     bool plain;
   };
   const Case cases[] = {
-      {"salad", true}, {"Paris", true},   {"as", true},        {"fa", false},  // a note, not a word
-                                                                               // to learn on
-      {"a", false},    {"dds", false},   // no vowel: an abbreviation
-      {"it's", false}, {"xxxi", false},  // a Roman numeral
-      {"mix", true},   {"clxvii", false}, {"McDonald", false}, {"café", false}, {"", false},
+      {"salad", true},
+      {"Paris", true},
+      {"as", true},
+      {"fa", false},  // a note, not a word
+                      // to learn on
+      {"a", false},
+      {"dds", false},  // no vowel: an abbreviation
+      {"it's", false},
+      {"xxxi", false},  // a Roman numeral
+      {"mix", true},
+      {"clxvii", false},
+      {"McDonald", false},
+      {"café", false},
+      {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(lessons::isPlainWord(c.word), c.plain) << c.word;
 }
