@@ -14,6 +14,8 @@ run_packages=(
   cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   # build: the X11 server-clock check and key stamps talk to xcb directly
   libxcb1-dev
+  # build and run: keyboard layouts read through libxkbcommon, from xkeyboard-config
+  libxkbcommon-x11-dev xkb-data
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
   libfontconfig-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
