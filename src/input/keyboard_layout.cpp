@@ -21,6 +21,31 @@ Context newContext() {
   return context;
 }
 
+// The spacing forms of the dead keys layouts have most, for a key's cap: a
+// dead key types nothing itself, but its cap shows the accent.
+char32_t deadKeyMark(xkb_keysym_t sym) {
+  switch (sym) {
+    case XKB_KEY_dead_acute:
+      return U'\u00B4';
+    case XKB_KEY_dead_grave:
+      return U'`';
+    case XKB_KEY_dead_circumflex:
+      return U'^';
+    case XKB_KEY_dead_tilde:
+      return U'~';
+    case XKB_KEY_dead_diaeresis:
+      return U'\u00A8';
+    case XKB_KEY_dead_cedilla:
+      return U'\u00B8';
+    case XKB_KEY_dead_abovering:
+      return U'\u00B0';
+    case XKB_KEY_dead_caron:
+      return U'\u02C7';
+    default:
+      return 0;
+  }
+}
+
 // The index into a key's four characters: plain, Shift, AltGr, both.
 std::size_t slot(bool shift, bool altGr) {
   return (shift ? 1u : 0u) + (altGr ? 2u : 0u);
@@ -111,7 +136,8 @@ void KeyboardLayout::index() {
       const xkb_keysym_t* syms = nullptr;
       if (xkb_keymap_key_get_syms_by_level(keymap, key, group, level, &syms) != 1) continue;
       const char32_t character = xkb_keysym_to_utf32(syms[0]);
-      if (character == 0) continue;
+      const char32_t mark = character == 0 ? deadKeyMark(syms[0]) : 0;
+      if (character == 0 && mark == 0) continue;
       xkb_mod_mask_t masks[8];
       const std::size_t count =
           xkb_keymap_key_get_mods_for_level(keymap, key, group, level, masks, 8);
@@ -123,6 +149,10 @@ void KeyboardLayout::index() {
         if (!best || (stroke.shift + stroke.altGr) < (best->shift + best->altGr)) best = stroke;
       }
       if (!best) continue;
+      if (mark != 0) {  // shown on the cap, never a stroke of its own
+        characters_[key][slot(best->shift, best->altGr)] = mark;
+        continue;
+      }
       characters_[key][slot(best->shift, best->altGr)] = character;
       const auto known = strokes_.find(character);
       const auto weight = [](const KeyStroke& s) { return s.altGr * 2 + s.shift; };

@@ -45,7 +45,8 @@ class KeyboardLayout {
   // The stroke for a character: the key at the lowest level that types it,
   // without AltGr where a key without it does.
   std::optional<KeyStroke> strokeFor(char32_t character) const;
-  // What a key types without modifiers and with Shift; 0 for nothing.
+  // What a key types without modifiers and with Shift, or the accent of a
+  // dead key; 0 for nothing.
   char32_t character(std::uint32_t keycode, bool shift = false, bool altGr = false) const;
   // The name of the layout in use, as XKB gives it ("English (US)").
   const std::string& name() const { return name_; }

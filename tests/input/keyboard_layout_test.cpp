@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "input/keyboard_geometry.h"
+#include "ui/keyboard_geometry.h"
 
 namespace {
 
@@ -74,10 +74,10 @@ TEST(KeyboardLayout, TheEnvironmentNamesTheLayoutWithUsOtherwise) {
 TEST(KeyboardGeometry, EveryCharacterKeyTypesOnUs) {
   const auto us = KeyboardLayout::named("us");
   ASSERT_TRUE(us);
-  for (const input::KeyPlace& key : input::keyboardKeys()) {
-    if (key.role != input::KeyRole::character) continue;
+  for (const ui::KeyPlace& key : ui::keyboardKeys()) {
+    if (key.role != ui::KeyRole::character) continue;
     EXPECT_NE(us->character(key.keycode), 0u) << key.keycode;
-    EXPECT_LE(key.x + key.width, input::kKeyboardWidth) << key.keycode;
+    EXPECT_LE(key.x + key.width, ui::kKeyboardWidth) << key.keycode;
   }
 }
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-namespace input {
+namespace ui {
 
 // The finger a touch typist strikes a key with.
 enum class Finger : std::uint8_t {
@@ -26,18 +26,18 @@ enum class KeyRole : std::uint8_t { character, shift, altGr, other };
 // key's width) from the top left of the block.
 struct KeyPlace {
   std::uint32_t keycode;  // XKB's: the evdev code + 8
-  float x;
-  float row;
-  float width;
+  double x;
+  double row;
+  double width;
   Finger finger;
   KeyRole role;
   const char* label;  // for the keys that type nothing: "Shift", "Tab"...
 };
 
 // The block is this wide, in key units, and has five rows.
-inline constexpr float kKeyboardWidth = 15.0f;
+inline constexpr double kKeyboardWidth = 15.0;
 inline constexpr int kKeyboardRows = 5;
 
 std::span<const KeyPlace> keyboardKeys();
 
-}  // namespace input
+}  // namespace ui
