@@ -14,12 +14,17 @@ run_packages=(
   cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   # build: the X11 server-clock check and key stamps talk to xcb directly
   libxcb1-dev
+  # build and run: keyboard layouts read through libxkbcommon, from xkeyboard-config
+  libxkbcommon-x11-dev xkb-data
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
   libfontconfig-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   # run: Qt SQL's SQLite driver, which the history is written through
   libqt6sql6-sqlite
+  # build and run: Debian's word list, which the lessons are made from and
+  # drills draw on
+  wamerican
 )
 package_packages=(
   # cpack's DEB generator reads the program's library needs through these

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace ui {
 
@@ -10,5 +11,13 @@ namespace ui {
 // moved the least that brings it inside. A window larger than the area keeps
 // its top-left corner at the area's, so its title bar stays reachable.
 QPoint placedOnScreen(const QRect& available, const QRect& frame);
+
+// Where a window of size goes next to owner without covering it: on the
+// first side in turn (below, then right, left, above, when below comes
+// first; right, then below, left, above, when right does) where it fits in
+// the free area, aligned with owner's edge and kept inside; when no side has
+// room, below owner as far as the area lets it.
+enum class Side { below, right };
+QPoint placedNextTo(const QRect& available, const QRect& owner, const QSize& size, Side first);
 
 }  // namespace ui

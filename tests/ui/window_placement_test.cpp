@@ -10,6 +10,8 @@ class WindowPlacementTest : public QObject {
  private slots:
   void windowStaysOnTheScreen_data();
   void windowStaysOnTheScreen();
+  void windowGoesNextToItsOwner_data();
+  void windowGoesNextToItsOwner();
 };
 
 void WindowPlacementTest::windowStaysOnTheScreen_data() {
@@ -40,6 +42,34 @@ void WindowPlacementTest::windowStaysOnTheScreen() {
   QFETCH(QRect, frame);
   QFETCH(QPoint, placed);
   QCOMPARE(ui::placedOnScreen(available, frame), placed);
+}
+
+// Write at its place on a 1280 x 1024 screen; a keyboard of 600 x 220.
+void WindowPlacementTest::windowGoesNextToItsOwner_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QRect>("owner");
+  QTest::addColumn<int>("first");
+  QTest::addColumn<QPoint>("placed");
+  const QRect write(168, 205, 584, 450);
+  const int below = static_cast<int>(ui::Side::below);
+  const int right = static_cast<int>(ui::Side::right);
+  QTest::newRow("room below") << QRect(0, 0, 1280, 1024) << write << below << QPoint(168, 663);
+  QTest::newRow("room right") << QRect(0, 0, 1400, 1024) << write << right << QPoint(760, 205);
+  QTest::newRow("no room right: below")
+      << QRect(0, 0, 1280, 1024) << write << right << QPoint(168, 663);
+  QTest::newRow("no room below: right, slid up to stay on the screen")
+      << QRect(0, 0, 1400, 800) << QRect(168, 400, 584, 390) << below << QPoint(760, 400);
+  QTest::newRow("a small screen: below, over the owner as little as it can")
+      << QRect(0, 0, 800, 600) << write << below << QPoint(168, 380);
+}
+
+void WindowPlacementTest::windowGoesNextToItsOwner() {
+  QFETCH(QRect, available);
+  QFETCH(QRect, owner);
+  QFETCH(int, first);
+  QFETCH(QPoint, placed);
+  const QSize keyboard(600, 220);
+  QCOMPARE(ui::placedNextTo(available, owner, keyboard, static_cast<ui::Side>(first)), placed);
 }
 
 QTEST_MAIN(WindowPlacementTest)
