@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 #include "app/modal_answerer.h"
@@ -36,6 +37,7 @@ class ErrorBoxTest : public QObject {
   void applicationTitle();
   void dispatchShowsErrorsInTheBox_data();
   void dispatchShowsErrorsInTheBox();
+  void dispatchCallsTheHandlerInPlace();
 };
 
 void ErrorBoxTest::errorBoxText_data() {
@@ -111,6 +113,17 @@ void ErrorBoxTest::dispatchShowsErrorsInTheBox() {
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
   QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// The handler is run where it is, never copied: a move-only one is taken,
+// and what a mutable one changes stays changed.
+void ErrorBoxTest::dispatchCallsTheHandlerInPlace() {
+  auto calls = std::make_unique<int>(0);
+  int* const counted = calls.get();
+  auto handler = [calls = std::move(calls), seen = 0]() mutable { *calls = ++seen; };
+  QVERIFY(ui::dispatch(handler));
+  QVERIFY(ui::dispatch(handler));
+  QCOMPARE(*counted, 2);  // a copy each time would have counted 1 twice
 }
 
 QTEST_MAIN(ErrorBoxTest)
