@@ -425,7 +425,7 @@ void WindowTest::completionBeforeTheFirstTick() {
   QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
-  // Halted: no row, the input keeps its text, the timer is off.
+  // Halted: no row, and the input keeps its text.
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
   QCOMPARE(controls_->input->text(), QStringLiteral("x"));

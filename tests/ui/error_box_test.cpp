@@ -17,7 +17,7 @@ namespace {
 using Handler = void (*)();
 void returnsNormally() {}
 void throwsAStdException() {
-  throw std::runtime_error("Not enough timers available");
+  throw std::runtime_error("Invalid filename");
 }
 void throwsSomethingElse() {
   throw 42;
@@ -93,7 +93,7 @@ void ErrorBoxTest::dispatchShowsErrorsInTheBox_data() {
   QTest::addColumn<Handler>("handler");
   QTest::addColumn<QString>("shown");
   QTest::newRow("no error, no box") << &returnsNormally << "";
-  QTest::newRow("std::exception") << &throwsAStdException << "Not enough timers available.";
+  QTest::newRow("std::exception") << &throwsAStdException << "Invalid filename.";
   QTest::newRow("anything else") << &throwsSomethingElse << "Unknown error.";
 }
 
