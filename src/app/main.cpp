@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "os/display_env.h"
 #include "os/io_error.h"
@@ -82,6 +83,7 @@ int main(int argc, char* argv[]) {
   auto platformStart = std::make_unique<startup::PlatformStartWatch>();
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
+  prepareSettings();
   startup::prepareApplication();
   fontconfig.wait();
   WriteWindow window(decimalSeparator);

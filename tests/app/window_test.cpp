@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "samples.h"
@@ -248,6 +249,7 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::initTestCase() {
+  prepareSettings();
   QVERIFY(home_.isValid());
   qputenv("HOME", home_.path().toLocal8Bit());
 }
