@@ -1,7 +1,7 @@
-// Open Recent as the settings file leaves it: at most six files whatever
-// the file holds, values of the wrong type passed over, a name that is not
-// UTF-8 opened again byte for byte, and a file that is gone told and taken
-// off.
+// What the program reads back from its settings file, whatever the file
+// holds. Open Recent: at most six files, values of the wrong type passed
+// over, a name that is not UTF-8 opened again byte for byte, a file that is
+// gone told and taken off. Keep History: true unless set to false.
 
 #include <QAction>
 #include <QDir>
@@ -41,7 +41,7 @@ void makeFile(const std::string& path) {
 
 Q_DECLARE_METATYPE(Paths)
 
-class RecentFilesTest : public QObject {
+class RememberedSettingsTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -53,6 +53,8 @@ class RecentFilesTest : public QObject {
   void mostRecentFirst();
   void nameNotUtf8IsOpenedAgain();
   void goneFileIsToldAndTakenOff();
+  void keepHistoryUnlessFalse_data();
+  void keepHistoryUnlessFalse();
 
  private:
   // Open Recent made afresh from the settings, as at start.
@@ -70,12 +72,12 @@ class RecentFilesTest : public QObject {
   Paths opened_;
 };
 
-void RecentFilesTest::initTestCase() {
+void RememberedSettingsTest::initTestCase() {
   QVERIFY(dir_.isValid());
   prepareSettings();
 }
 
-void RecentFilesTest::init() {
+void RememberedSettingsTest::init() {
   opened_.clear();
   // Qt reads an empty file again whenever asked, whatever its time stamp.
   QSettings settings;
@@ -83,14 +85,14 @@ void RecentFilesTest::init() {
   settings.sync();
 }
 
-void RecentFilesTest::writeSettings(const QByteArray& text) {
+void RememberedSettingsTest::writeSettings(const QByteArray& text) {
   QFile file(QSettings().fileName());
   QVERIFY(QDir().mkpath(QFileInfo(file).absolutePath()));
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   QCOMPARE(file.write(text), text.size());
 }
 
-void RecentFilesTest::readBoundedAndValidated_data() {
+void RememberedSettingsTest::readBoundedAndValidated_data() {
   QTest::addColumn<QByteArray>("settings");
   QTest::addColumn<Paths>("files");
   QTest::newRow("bytes, as written now")
@@ -128,7 +130,7 @@ void RecentFilesTest::readBoundedAndValidated_data() {
       << Paths{};
 }
 
-void RecentFilesTest::readBoundedAndValidated() {
+void RememberedSettingsTest::readBoundedAndValidated() {
   QFETCH(QByteArray, settings);
   QFETCH(Paths, files);
   writeSettings(settings);
@@ -145,7 +147,7 @@ void RecentFilesTest::readBoundedAndValidated() {
   QCOMPARE(RecentFiles::files(), files);
 }
 
-void RecentFilesTest::mostRecentFirst() {
+void RememberedSettingsTest::mostRecentFirst() {
   const auto offered = recent();
   for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "b"}) offered->remember(inDir(name));
   QCOMPARE(RecentFiles::files(),
@@ -161,7 +163,7 @@ void RecentFilesTest::mostRecentFirst() {
 
 // Regression: the name was kept as text with U+FFFD in it, and Open Recent
 // then said "File not found." for a file that was there.
-void RecentFilesTest::nameNotUtf8IsOpenedAgain() {
+void RememberedSettingsTest::nameNotUtf8IsOpenedAgain() {
   const std::string latin1 = inDir("caf\xE9.txt");
   makeFile(latin1);
   recent()->remember(latin1);
@@ -176,7 +178,7 @@ void RecentFilesTest::nameNotUtf8IsOpenedAgain() {
   std::filesystem::remove(latin1);  // a name QTemporaryDir cannot spell
 }
 
-void RecentFilesTest::goneFileIsToldAndTakenOff() {
+void RememberedSettingsTest::goneFileIsToldAndTakenOff() {
   const std::string gone = inDir("gone.txt");
   const std::string kept = inDir("kept.txt");
   makeFile(gone);
@@ -203,5 +205,26 @@ void RecentFilesTest::goneFileIsToldAndTakenOff() {
   QCOMPARE(answerer.shown.size(), 1);
 }
 
-QTEST_MAIN(RecentFilesTest)
-#include "recent_files_test.moc"
+void RememberedSettingsTest::keepHistoryUnlessFalse_data() {
+  QTest::addColumn<QByteArray>("settings");
+  QTest::addColumn<bool>("keep");
+  QTest::newRow("never set") << QByteArray() << true;
+  QTest::newRow("false") << QByteArray("[history]\nkeep=false\n") << false;
+  QTest::newRow("true") << QByteArray("[history]\nkeep=true\n") << true;
+  // Qt would read these as false.
+  QTest::newRow("a list") << QByteArray("[history]\nkeep=false, false\n") << true;
+  QTest::newRow("a number") << QByteArray("[history]\nkeep=0\n") << true;
+  QTest::newRow("binary") << QByteArray("[history]\nkeep=@Variant(\\0\\0\\0\\x1\\0\\0)\n") << true;
+}
+
+void RememberedSettingsTest::keepHistoryUnlessFalse() {
+  QFETCH(QByteArray, settings);
+  QFETCH(bool, keep);
+  writeSettings(settings);
+  QCOMPARE(rememberedKeepHistory(), keep);
+  rememberKeepHistory(!keep);
+  QCOMPARE(rememberedKeepHistory(), !keep);
+}
+
+QTEST_MAIN(RememberedSettingsTest)
+#include "remembered_settings_test.moc"
