@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "os/user_locale.h"
 #include "startup/fontconfig_start.h"
@@ -96,13 +97,14 @@ class FirstFrame : public QObject {
 };
 
 int programChild(int argc, char** argv, Trace& trace) {
-  // The steps of src/main.cpp, in its order.
+  // The steps of src/app/main.cpp, in its order.
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine = readCommandLine({});
   trace.mark("command_line");
   startup::FontconfigStart fontconfig;
   QApplication app(argc, argv);
   trace.mark("qapplication");
+  prepareSettings();
   startup::prepareApplication();
   trace.mark("prepared");
   fontconfig.wait();

@@ -53,6 +53,8 @@ test_packages=(
   desktop-file-utils appstream mandoc
   # the layout of the C++ sources, checked against .clang-format
   clang-format
+  # lupdate, which the tests ask which texts translators are given
+  qt6-l10n-tools
 )
 case $mode in
   run) packages=("${run_packages[@]}") ;;

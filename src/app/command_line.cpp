@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <QtGlobal>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -7,12 +8,17 @@
 #include <string>
 #include <utility>
 
+#include "app/console_text.h"
+
 namespace {
 
-constexpr char kProgram[] = "typetrial";
 constexpr int kUsageErrorStatus = 2;
 
-constexpr char kHelp[] =
+// What the command line answers, marked for translation; consoleText()
+// translates each as it is told.
+constexpr char kContext[] = "CommandLine";
+constexpr char kHelp[] = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Usage: typetrial [--line N] [--no-history] [FILE]\n"
     "Time how fast you type a line of text: the first line of FILE, or of\n"
     "file.txt in the working directory when no FILE is given.\n"
@@ -28,9 +34,19 @@ constexpr char kHelp[] =
     "  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,\n"
     "  -stylesheet FILE, -reverse, -widgetcount.\n"
     "\n"
-    "Full documentation: man typetrial\n";
-
-constexpr char kLicence[] = "MIT License";
+    "Full documentation: man typetrial\n");
+constexpr char kVersion[] = QT_TRANSLATE_NOOP("CommandLine", "typetrial %1\nMIT License\n");
+constexpr char kUsageError[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "typetrial: %1\nTry 'typetrial --help' for more information.\n");
+constexpr char kAmbiguous[] = QT_TRANSLATE_NOOP("CommandLine", "option '%1' is ambiguous");
+constexpr char kUnrecognized[] = QT_TRANSLATE_NOOP("CommandLine", "unrecognized option '%1'");
+constexpr char kNoArgumentAllowed[] =
+    QT_TRANSLATE_NOOP("CommandLine", "option '--%1' doesn't allow an argument");
+constexpr char kArgumentRequired[] =
+    QT_TRANSLATE_NOOP("CommandLine", "option '%1' requires an argument");
+constexpr char kInvalidLine[] = QT_TRANSLATE_NOOP("CommandLine", "invalid line number '%1'");
+constexpr char kInvalidOption[] = QT_TRANSLATE_NOOP("CommandLine", "invalid option -- '%1'");
+constexpr char kExtraOperand[] = QT_TRANSLATE_NOOP("CommandLine", "extra operand '%1'");
 
 // The options QGuiApplication and QApplication take, as their documentation
 // names them; -style and -stylesheet also as "-style=NAME".
@@ -87,11 +103,11 @@ CommandLine answer(CommandLine::Action action, std::string text, int exitStatus)
   return answered;
 }
 
-CommandLine usageError(const std::string& problem) {
-  return answer(
-      CommandLine::Action::usageError,
-      std::string(kProgram) + ": " + problem + "\nTry 'typetrial --help' for more information.\n",
-      kUsageErrorStatus);
+// problem, one of the texts above, names what with its %1.
+CommandLine usageError(const char* problem, std::string_view what) {
+  return answer(CommandLine::Action::usageError,
+                consoleText(kContext, kUsageError, {consoleText(kContext, problem, {what})}),
+                kUsageErrorStatus);
 }
 
 // A line number: digits only, from 1 on.
@@ -117,14 +133,12 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
   for (const LongOption& option : kOptions) {
     if (option.name.substr(0, name.size()) != name) continue;
     if (found != nullptr) {
-      return usageError("option '" + std::string(argument) + "' is ambiguous");
+      return usageError(kAmbiguous, argument);
     }
     found = &option;
   }
-  if (found == nullptr) return usageError("unrecognized option '" + std::string(argument) + "'");
-  if (hasValue && !found->takesValue) {
-    return usageError("option '--" + std::string(found->name) + "' doesn't allow an argument");
-  }
+  if (found == nullptr) return usageError(kUnrecognized, argument);
+  if (hasValue && !found->takesValue) return usageError(kNoArgumentAllowed, found->name);
   std::string_view value;
   if (found->takesValue) {
     if (hasValue) {
@@ -133,18 +147,18 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
       value = next.front();
       next = next.subspan(1);
     } else {
-      return usageError("option '--" + std::string(found->name) + "' requires an argument");
+      return usageError(kArgumentRequired, "--" + std::string(found->name));
     }
   }
   switch (found->option) {
     case Option::help:
-      return answer(CommandLine::Action::help, kHelp, 0);
+      return answer(CommandLine::Action::help, consoleText(kContext, kHelp), 0);
     case Option::version:
       return answer(CommandLine::Action::version,
-                    std::string(kProgram) + " " + TYPETRIAL_VERSION + "\n" + kLicence + "\n", 0);
+                    consoleText(kContext, kVersion, {TYPETRIAL_VERSION}), 0);
     case Option::line:
       run.line = lineNumber(value);
-      if (!run.line) return usageError("invalid line number '" + std::string(value) + "'");
+      if (!run.line) return usageError(kInvalidLine, value);
       return std::nullopt;
     case Option::noHistory:
       run.noHistory = true;
@@ -176,15 +190,15 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments) {
       if (!qt->takesValue || argument.find('=') != std::string_view::npos) continue;
       // "--" ends Qt's options too: it is never an option's value.
       if (rest.empty() || rest.front() == "--") {
-        return usageError("option '" + std::string(argument) + "' requires an argument");
+        return usageError(kArgumentRequired, argument);
       }
       run.qtArguments.emplace_back(rest.front());
       rest = rest.subspan(1);
     } else {
-      return usageError("invalid option -- '" + std::string(argument.substr(1, 1)) + "'");
+      return usageError(kInvalidOption, argument.substr(1, 1));
     }
   }
-  if (files.size() > 1) return usageError("extra operand '" + std::string(files[1]) + "'");
+  if (files.size() > 1) return usageError(kExtraOperand, files[1]);
   if (!files.empty()) run.sampleFile = std::string(files.front());
   return run;
 }

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/console_text.h"
+#include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "os/display_env.h"
 #include "os/io_error.h"
@@ -19,6 +21,13 @@ namespace {
 
 constexpr char kDefaultSampleFile[] = "file.txt";
 
+// English has a form for one line and one for more; a translation gives
+// each its own words.
+constexpr char kPastTheEndOfOneLine[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "typetrial: line %1 is past the end of '%2', which has %3 line\n");
+constexpr char kPastTheEnd[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "typetrial: line %1 is past the end of '%2', which has %3 lines\n");
+
 // --line N past the end of the file: the message for standard error. A file
 // that cannot be read is the window's to tell, as without the option.
 std::string lineProblem(const std::string& path, std::size_t line) {
@@ -29,8 +38,8 @@ std::string lineProblem(const std::string& path, std::size_t line) {
     return {};
   }
   if (line <= count) return {};
-  return "typetrial: line " + std::to_string(line) + " is past the end of '" + path +
-         "', which has " + std::to_string(count) + (count == 1 ? " line\n" : " lines\n");
+  return consoleText("CommandLine", count == 1 ? kPastTheEndOfOneLine : kPastTheEnd,
+                     {std::to_string(line), path, std::to_string(count)});
 }
 
 }  // namespace
@@ -74,6 +83,7 @@ int main(int argc, char* argv[]) {
   auto platformStart = std::make_unique<startup::PlatformStartWatch>();
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
+  prepareSettings();
   startup::prepareApplication();
   fontconfig.wait();
   WriteWindow window(decimalSeparator);

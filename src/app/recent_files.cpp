@@ -1,20 +1,57 @@
 #include "app/recent_files.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 #include <QStringList>
+#include <QVariant>
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "app/remembered_settings.h"
-#include "app/window_text.h"
+#include "ui/dispatch.h"
+#include "ui/message_dialog.h"
 
 namespace {
 
-constexpr char kNoRecentItem[] = "No recent files";
-constexpr qsizetype kMostRecentFiles = 6;
+constexpr char kNoRecentItem[] = QT_TRANSLATE_NOOP("RecentFiles", "No recent files");
+constexpr char kGoneMessage[] =
+    QT_TRANSLATE_NOOP("RecentFiles", "%1 is no longer there; it is taken off Open Recent.");
+
+// One remembered file: bytes, as they are written now, or text, as earlier
+// versions wrote it. Only absolute paths are ever written; a NUL would cut
+// the name short.
+std::optional<std::string> rememberedPath(const QVariant& item) {
+  std::string path;
+  if (item.typeId() == QMetaType::QByteArray) {
+    path = item.toByteArray().toStdString();
+  } else if (item.typeId() == QMetaType::QString) {
+    path = QFile::encodeName(item.toString()).toStdString();
+  } else {
+    return std::nullopt;
+  }
+  if (path.empty() || path.front() != '/' || path.find('\0') != std::string::npos) {
+    return std::nullopt;
+  }
+  return path;
+}
+
+// The path as shown: Qt's text for it, which may differ from the bytes.
+QString shownPath(const std::string& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+bool isGone(const std::string& path) {
+  std::error_code ignored;  // anything but "no such file": the open tells it
+  return std::filesystem::status(path, ignored).type() == std::filesystem::file_type::not_found;
+}
 
 }  // namespace
 
@@ -23,27 +60,82 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* context, Open open)
   fillMenu();
 }
 
+RecentFiles::RecentFiles(QMenu* menu, QObject* context,
+                         std::function<void(const QString& path)> open)
+    : RecentFiles(menu, context,
+                  [open = std::move(open)](const std::string& path) { open(shownPath(path)); }) {}
+
 void RecentFiles::remember(const std::string& path) {
-  const QString absolute = QFileInfo(QFile::decodeName(path.c_str())).absoluteFilePath();
-  QSettings remembered = rememberedSettings();
-  QStringList recent = remembered.value(QString::fromLatin1(kRecentFilesKey)).toStringList();
-  recent.removeAll(absolute);
-  recent.prepend(absolute);
-  if (recent.size() > kMostRecentFiles) recent.resize(kMostRecentFiles);
-  remembered.setValue(QString::fromLatin1(kRecentFilesKey), recent);
+  std::error_code error;
+  const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  if (error) return;  // no working directory to take it from
+  std::vector<std::string> recent = files();
+  const std::string remembered = absolute.lexically_normal().string();
+  std::erase(recent, remembered);
+  recent.insert(recent.begin(), remembered);
+  if (recent.size() > kMostFiles) recent.resize(kMostFiles);
+  store(recent);
+}
+
+std::vector<std::string> RecentFiles::files() {
+  const QVariant value = QSettings().value(QString::fromLatin1(kRecentFilesKey));
+  QVariantList items;
+  switch (value.typeId()) {
+    case QMetaType::QByteArray:
+    case QMetaType::QString:
+      items = {value};  // a list of one is written as its item
+      break;
+    case QMetaType::QStringList:
+    case QMetaType::QVariantList:
+      items = value.toList();
+      break;
+    default:
+      return {};
+  }
+  std::vector<std::string> recent;
+  for (const QVariant& item : items) {
+    if (recent.size() == kMostFiles) break;
+    const std::optional<std::string> path = rememberedPath(item);
+    if (path && std::find(recent.begin(), recent.end(), *path) == recent.end()) {
+      recent.push_back(*path);
+    }
+  }
+  return recent;
+}
+
+void RecentFiles::choose(const std::string& path) {
+  if (!isGone(path)) return open_(path);
+  std::vector<std::string> recent = files();
+  std::erase(recent, path);
+  store(recent);
+  ui::MessageDialog(tr(kGoneMessage).arg(shownPath(path)), QApplication::activeWindow()).exec();
+}
+
+void RecentFiles::store(const std::vector<std::string>& files) {
+  QVariantList paths;
+  for (const std::string& path : files) paths.append(QByteArray::fromStdString(path));
+  QSettings().setValue(QString::fromLatin1(kRecentFilesKey), paths);
   fillMenu();
 }
 
 void RecentFiles::fillMenu() {
-  menu_->clear();
-  const QStringList recent =
-      rememberedSettings().value(QString::fromLatin1(kRecentFilesKey)).toStringList();
-  int number = 0;
-  for (const QString& path : recent) {
-    const QString item = QStringLiteral("&%1 %2").arg(++number).arg(QFileInfo(path).fileName());
-    QAction* action = menu_->addAction(item, context_, [open = open_, path] { open(path); });
-    action->setToolTip(path);
-    action->setStatusTip(path);
+  // Taken off and deleted later, not cleared: the action chosen may be the
+  // one whose signal is still being sent.
+  for (QAction* action : menu_->actions()) {
+    menu_->removeAction(action);
+    action->deleteLater();
   }
-  if (recent.isEmpty()) menu_->addAction(uiText(kNoRecentItem))->setEnabled(false);
+  const std::vector<std::string> recent = files();
+  int number = 0;
+  for (const std::string& path : recent) {
+    const QString shown = shownPath(path);
+    QString name = QFileInfo(shown).fileName();
+    name.replace(u'&', QStringLiteral("&&"));  // a name's "&" is no mnemonic
+    QAction* action = menu_->addAction(QStringLiteral("&%1 %2").arg(++number).arg(name));
+    QObject::connect(action, &QAction::triggered, context_,
+                     [this, path] { ui::dispatch([this, &path] { choose(path); }); });
+    action->setToolTip(shown);
+    action->setStatusTip(shown);
+  }
+  if (recent.empty()) menu_->addAction(tr(kNoRecentItem))->setEnabled(false);
 }

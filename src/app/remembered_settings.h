@@ -1,15 +1,26 @@
 #pragma once
 
 #include <QSettings>
-#include <QString>
 
-// What the program remembers between runs, and the keys it keeps it under.
-constexpr char kSettingsOrganization[] = "typetrial";
-constexpr char kSettingsApplication[] = "typetrial";
+// What the program remembers between runs, in the file QSettings() finds by
+// the names prepareSettings() gives the application.
+
+// Every key the program keeps a setting under.
 constexpr char kKeepHistoryKey[] = "history/keep";
 constexpr char kRecentFilesKey[] = "files/recent";
 
+// Names the application and has QSettings() read and write its file in the
+// bounded form of app/settings_file.h. main() calls it once, before the
+// first setting is read, and so does each test that makes a window.
+void prepareSettings();
+
+// Whether trials go into the history: as last chosen; true at first, and
+// when the file holds anything other than true or false there.
+bool rememberedKeepHistory();
+void rememberKeepHistory(bool keep);
+
+// Until the window's menus and history read and write through the two
+// above.
 inline QSettings rememberedSettings() {
-  return QSettings(QString::fromLatin1(kSettingsOrganization),
-                   QString::fromLatin1(kSettingsApplication));
+  return QSettings();
 }

@@ -1,12 +1,14 @@
 #include "startup/platform_start.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
 
 namespace startup {
 namespace {
 
-constexpr char kCannotConnect[] = "typetrial: cannot connect to a display: ";
+constexpr char kCannotConnect[] =
+    QT_TRANSLATE_NOOP("startup", "typetrial: cannot connect to a display: %1");
 // Qt's remark after a plugin's own reason; it adds nothing to it.
 constexpr char kFoundButFailed[] = "even though it was found";
 
@@ -16,7 +18,12 @@ PlatformStartWatch* watching = nullptr;
 }  // namespace
 
 std::string cannotConnectLine(const std::string& reason) {
-  return kCannotConnect + reason + "\n";
+  // Also while QApplication is half made: no translator is installed yet
+  // then, so Qt's translate looks at none.
+  return QCoreApplication::translate("startup", kCannotConnect)
+             .arg(QString::fromStdString(reason))
+             .toStdString() +
+         "\n";
 }
 
 PlatformStartWatch::PlatformStartWatch() {

@@ -9,7 +9,7 @@
 namespace startup {
 
 // The line for standard error when no display can be reached, with its end:
-// "typetrial: cannot connect to a display: " and the reason.
+// "typetrial: cannot connect to a display: " and the reason, translated.
 std::string cannotConnectLine(const std::string& reason);
 
 // Watches QApplication's construction, where Qt connects to the display.

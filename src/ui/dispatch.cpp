@@ -13,10 +13,10 @@ constexpr char kUnknownError[] = "Unknown error";
 
 }  // namespace
 
-bool dispatch(const std::function<void()>& handler) noexcept {
+bool runCaught(void (*call)(void* handler), void* handler) noexcept {
   std::optional<std::string> error;
   try {
-    handler();
+    call(handler);
   } catch (const std::exception& e) {
     error = e.what();
   } catch (...) {

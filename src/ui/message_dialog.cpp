@@ -13,7 +13,7 @@
 namespace ui {
 namespace {
 
-constexpr const char* kOk = "OK";
+constexpr char kOk[] = QT_TRANSLATE_NOOP("ui::MessageDialog", "OK");
 constexpr int kTabWidth = 8;
 
 QScreen* screenOf(const QWidget* parent) {
@@ -42,7 +42,7 @@ QString expandTabs(const QString& text) {
 MessageDialog::MessageDialog(const QString& text, QWidget* parent)
     : QDialog(parent), label_(new QLabel(expandTabs(text))) {
   auto* buttons = new QDialogButtonBox;
-  QPushButton* ok = buttons->addButton(QString::fromLatin1(kOk), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(tr(kOk), QDialogButtonBox::AcceptRole);
   ok->setDefault(true);
   // Esc rejects a QDialog by itself; either way the message is dismissed.
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

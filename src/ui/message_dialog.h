@@ -31,9 +31,9 @@ class MessageDialog : public QDialog {
   QLabel* label_;
 };
 
-// Shows message (local bytes) and returns once it is
-// dismissed; the rest of the program takes no input meanwhile, though timer
-// ticks still arrive.
+// Shows message (local bytes) and returns once it is dismissed; the rest of
+// the program takes no input meanwhile, though its events, paints among
+// them, are still delivered.
 void showMessage(std::string_view message);
 
 // Tab stops every eight columns, as a terminal would set them.

@@ -64,6 +64,13 @@ TEST(CommandLine, ArgumentsGnuWay) {
        std::nullopt,
        std::string("typetrial: extra operand 'b.txt'\n") + kTryHelp,
        2},
+      // Told back byte for byte, though the message is translated text.
+      {"a name in Latin-1",
+       {"a.txt", "caf\xE9.txt"},
+       Action::usageError,
+       std::nullopt,
+       std::string("typetrial: extra operand 'caf\xE9.txt'\n") + kTryHelp,
+       2},
   };
   for (const auto& c : cases) {
     const CommandLine read = readCommandLine(c.arguments);

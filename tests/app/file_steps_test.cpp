@@ -16,6 +16,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "samples.h"
@@ -34,6 +35,7 @@ class FileStepsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { prepareSettings(); }
   void init();
   void cleanup();
 

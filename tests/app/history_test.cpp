@@ -24,6 +24,7 @@
 #include <memory>
 #include <string>
 
+#include "app/remembered_settings.h"
 #include "core/report.h"
 #include "fake_clock.h"
 #include "history/history_store.h"
@@ -149,6 +150,7 @@ class HistoryTest : public QObject {
 };
 
 void HistoryTest::initTestCase() {
+  prepareSettings();
   QVERIFY(home_.isValid() && data_.isValid() && work_.isValid());
   qputenv("HOME", home_.path().toLocal8Bit());
   qputenv("XDG_DATA_HOME", data_.path().toLocal8Bit());
@@ -470,7 +472,7 @@ void HistoryTest::nothingIsCreatedWithoutHistory() {
   QVERIFY(!QFileInfo::exists(data_.filePath(QStringLiteral("typetrial"))));
   QVERIFY(answerer_->shown.isEmpty());
   if (!forTheRun) {
-    QSettings(QStringLiteral("typetrial"), QStringLiteral("typetrial")).clear();
+    QSettings().clear();
   }
 }
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "window_controls.h"
@@ -105,6 +106,7 @@ void MenuTest::initTestCase() {
   qputenv("HOME", home_.path().toLocal8Bit());
   // Never the real settings; read before the first QSettings is made.
   qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
+  prepareSettings();
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
   QFile lessons(lessonsPath());
   QVERIFY(lessons.open(QIODevice::WriteOnly));
@@ -120,7 +122,7 @@ void MenuTest::cleanup() {
   controls_.reset();
   window_.reset();
   answerer_.reset();
-  QSettings(QStringLiteral("typetrial"), QStringLiteral("typetrial")).clear();
+  QSettings().clear();
 }
 
 void MenuTest::startOn(const QString& path, std::size_t line) {
@@ -383,7 +385,7 @@ void MenuTest::keepHistoryIsRemembered() {
   QVERIFY(window_->keepsHistory());
   keep->trigger();
   QVERIFY(!window_->keepsHistory());
-  const QSettings remembered(QStringLiteral("typetrial"), QStringLiteral("typetrial"));
+  const QSettings remembered;
   QVERIFY(remembered.fileName().startsWith(config_.path()));
   QCOMPARE(remembered.value("history/keep"), QVariant(false));
 
@@ -397,8 +399,7 @@ void MenuTest::noHistoryForTheRunOnly() {
   const QAction* keep = action(QStringLiteral("history"), QStringLiteral("&Keep History"));
   QVERIFY(!keep->isChecked() && !keep->isEnabled());
   QVERIFY(!window_->keepsHistory());
-  QVERIFY(!QSettings(QStringLiteral("typetrial"), QStringLiteral("typetrial"))
-               .contains(QStringLiteral("history/keep")));
+  QVERIFY(!QSettings().contains(QStringLiteral("history/keep")));
   startOn(lessonsPath());
   QVERIFY(window_->keepsHistory());
 }

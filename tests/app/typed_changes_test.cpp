@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "sample_file.h"
@@ -70,6 +71,7 @@ class TypedChangesTest : public QObject {
 };
 
 void TypedChangesTest::initTestCase() {
+  prepareSettings();
   QVERIFY(home_.isValid());
   qputenv("HOME", home_.path().toLocal8Bit());
 }

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "input/typing_input.h"
 #include "ui/fonts.h"
@@ -54,6 +55,7 @@ class WindowScaleTest : public QObject {
 };
 
 void WindowScaleTest::initTestCase() {
+  prepareSettings();
   QVERIFY(home_.isValid());
   qputenv("HOME", home_.path().toLocal8Bit());
   QCOMPARE(WriteWindow('.').logicalDpiY(), testDpi());

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "sample_file.h"
@@ -249,6 +250,7 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::initTestCase() {
+  prepareSettings();
   QVERIFY(home_.isValid());
   qputenv("HOME", home_.path().toLocal8Bit());
 }
@@ -425,7 +427,7 @@ void WindowTest::completionBeforeTheFirstTick() {
   QCOMPARE(box.text, QStringLiteral("Floating point division by zero."));
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
-  // Halted: no row, the input keeps its text, no trial runs.
+  // Halted: no row, and the input keeps its text.
   QCOMPARE(controls_->results->rowCount(), 1);
   QVERIFY(controls_->results->key(0).isEmpty());
   QCOMPARE(controls_->input->text(), QStringLiteral("x"));

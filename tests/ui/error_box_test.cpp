@@ -3,6 +3,7 @@
 
 #include <QMessageBox>
 #include <QTest>
+#include <memory>
 #include <stdexcept>
 
 #include "app/modal_answerer.h"
@@ -16,7 +17,7 @@ namespace {
 using Handler = void (*)();
 void returnsNormally() {}
 void throwsAStdException() {
-  throw std::runtime_error("Not enough timers available");
+  throw std::runtime_error("Invalid filename");
 }
 void throwsSomethingElse() {
   throw 42;
@@ -36,6 +37,7 @@ class ErrorBoxTest : public QObject {
   void applicationTitle();
   void dispatchShowsErrorsInTheBox_data();
   void dispatchShowsErrorsInTheBox();
+  void dispatchCallsTheHandlerInPlace();
 };
 
 void ErrorBoxTest::errorBoxText_data() {
@@ -91,7 +93,7 @@ void ErrorBoxTest::dispatchShowsErrorsInTheBox_data() {
   QTest::addColumn<Handler>("handler");
   QTest::addColumn<QString>("shown");
   QTest::newRow("no error, no box") << &returnsNormally << "";
-  QTest::newRow("std::exception") << &throwsAStdException << "Not enough timers available.";
+  QTest::newRow("std::exception") << &throwsAStdException << "Invalid filename.";
   QTest::newRow("anything else") << &throwsSomethingElse << "Unknown error.";
 }
 
@@ -111,6 +113,17 @@ void ErrorBoxTest::dispatchShowsErrorsInTheBox() {
   QCOMPARE(box.title, ui::applicationTitle());
   QCOMPARE(box.icon, QMessageBox::Critical);
   QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+}
+
+// The handler is run where it is, never copied: a move-only one is taken,
+// and what a mutable one changes stays changed.
+void ErrorBoxTest::dispatchCallsTheHandlerInPlace() {
+  auto calls = std::make_unique<int>(0);
+  int* const counted = calls.get();
+  auto handler = [calls = std::move(calls), seen = 0]() mutable { *calls = ++seen; };
+  QVERIFY(ui::dispatch(handler));
+  QVERIFY(ui::dispatch(handler));
+  QCOMPARE(*counted, 2);  // a copy each time would have counted 1 twice
 }
 
 QTEST_MAIN(ErrorBoxTest)
