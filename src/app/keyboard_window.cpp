@@ -5,6 +5,7 @@
 #include <QHideEvent>
 #include <QLabel>
 #include <QScreen>
+#include <QSettings>
 #include <QVBoxLayout>
 
 #include "app/remembered_settings.h"
@@ -12,9 +13,6 @@
 #include "ui/window_placement.h"
 
 namespace {
-
-constexpr char kGeometryKey[] = "keyboard/geometry";
-constexpr char kHeatMapKey[] = "keyboard/heatMap";
 
 QString textOf(char32_t character) {
   return character == 0 ? QString() : QString::fromUcs4(&character, 1);
@@ -55,7 +53,7 @@ KeyboardWindow::KeyboardWindow(QWidget* owner)
   }
   view_->setCaps(std::move(caps));
   view_->setAccessibleName(tr("Keyboard"));
-  heatMap_->setChecked(rememberedSettings().value(QString::fromLatin1(kHeatMapKey)).toBool());
+  heatMap_->setChecked(QSettings().value(QString::fromLatin1(kKeyboardHeatMapKey)).toBool());
   resize(view_->sizeHint() + QSize(0, heatMap_->sizeHint().height() + 3 * column->spacing()));
 }
 
@@ -99,7 +97,7 @@ void KeyboardWindow::showBesideOwner() {
   if (!placed_) {
     placed_ = true;
     const QByteArray saved =
-        rememberedSettings().value(QString::fromLatin1(kGeometryKey)).toByteArray();
+        QSettings().value(QString::fromLatin1(kKeyboardGeometryKey)).toByteArray();
     if (saved.isEmpty() || !restoreGeometry(saved)) {
       const QScreen* screen = owner_->screen();
       move(ui::placedNextTo(screen->availableGeometry(), owner_->frameGeometry(),
@@ -120,10 +118,10 @@ void KeyboardWindow::hideEvent(QHideEvent* event) {
 }
 
 void KeyboardWindow::rememberPlace() {
-  rememberedSettings().setValue(QString::fromLatin1(kGeometryKey), saveGeometry());
+  QSettings().setValue(QString::fromLatin1(kKeyboardGeometryKey), saveGeometry());
 }
 
 void KeyboardWindow::onHeatMapToggled(bool shown) {
   view_->setHeatMapShown(shown);
-  rememberedSettings().setValue(QString::fromLatin1(kHeatMapKey), shown);
+  QSettings().setValue(QString::fromLatin1(kKeyboardHeatMapKey), shown);
 }

@@ -60,11 +60,6 @@ RecentFiles::RecentFiles(QMenu* menu, QObject* context, Open open)
   fillMenu();
 }
 
-RecentFiles::RecentFiles(QMenu* menu, QObject* context,
-                         std::function<void(const QString& path)> open)
-    : RecentFiles(menu, context,
-                  [open = std::move(open)](const std::string& path) { open(shownPath(path)); }) {}
-
 void RecentFiles::remember(const std::string& path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);

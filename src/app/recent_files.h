@@ -24,9 +24,6 @@ class RecentFiles {
   // Fills menu. Choosing a file hands its path to open while context lives;
   // a file that is gone is told in a message and taken off instead.
   RecentFiles(QMenu* menu, QObject* context, Open open);
-  // For a window that takes the path as text, which a name that is not
-  // UTF-8 does not survive.
-  RecentFiles(QMenu* menu, QObject* context, std::function<void(const QString& path)> open);
 
   // path becomes the most recent file, and the menu shows it first.
   void remember(const std::string& path);

@@ -8,6 +8,8 @@
 // Every key the program keeps a setting under.
 constexpr char kKeepHistoryKey[] = "history/keep";
 constexpr char kRecentFilesKey[] = "files/recent";
+constexpr char kKeyboardGeometryKey[] = "keyboard/geometry";
+constexpr char kKeyboardHeatMapKey[] = "keyboard/heatMap";
 
 // Names the application and has QSettings() read and write its file in the
 // bounded form of app/settings_file.h. main() calls it once, before the
@@ -18,9 +20,3 @@ void prepareSettings();
 // when the file holds anything other than true or false there.
 bool rememberedKeepHistory();
 void rememberKeepHistory(bool keep);
-
-// Until the window's menus and history read and write through the two
-// above.
-inline QSettings rememberedSettings() {
-  return QSettings();
-}

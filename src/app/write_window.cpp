@@ -56,7 +56,13 @@ constexpr char kLogGivenUp[] = QT_TRANSLATE_NOOP(
 constexpr char kLineEnd[] = "\r\n";
 
 // What a screen reader calls each control.
-constexpr char kSampleName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample text");
+// The same words as the placeholder, which is never translated; this name is.
+struct TextWithComment {
+  const char* source;
+  const char* comment;
+};
+constexpr TextWithComment kSampleName =
+    QT_TRANSLATE_NOOP3("WriteWindow", "Sample text", "the label's name for screen readers");
 constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
 constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
 constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
@@ -120,7 +126,7 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   content_->setObjectName("content");
   corner_->setObjectName("corner");
   corner_->setAccessibleDescription(tr(kCornerName));
-  sample_->setAccessibleName(tr(kSampleName));
+  sample_->setAccessibleName(tr(kSampleName.source, kSampleName.comment));
   input_->setAccessibleName(tr(kInputName));
   results_->setAccessibleName(tr(kResultsName));
   setTabOrder(input_, results_);

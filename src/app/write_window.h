@@ -74,7 +74,7 @@ class WriteWindow : public QWidget {
  private slots:
   void onInputChanged(const input::TypingInput::Change& change);
   void onOpen();
-  void onOpenRecent(const QString& path);
+  void onOpenRecent(const std::string& path);
   void onNextLine();
   void onPreviousLine();
   void onGoToLine();

@@ -75,5 +75,5 @@ void WriteWindow::onHistory() {
 
 void WriteWindow::onKeepHistoryToggled(bool keep) {
   if (historyOffForRun_) return;
-  rememberedSettings().setValue(QString::fromLatin1(kKeepHistoryKey), keep);
+  rememberKeepHistory(keep);
 }

@@ -75,8 +75,7 @@ void WriteWindow::createMenus() {
   history->addAction(uiText(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);
   keepHistory_ = history->addAction(uiText(kKeepHistoryItem));
   keepHistory_->setCheckable(true);
-  keepHistory_->setChecked(
-      rememberedSettings().value(QString::fromLatin1(kKeepHistoryKey), true).toBool());
+  keepHistory_->setChecked(rememberedKeepHistory());
   connect(keepHistory_, &QAction::toggled, this, &WriteWindow::onKeepHistoryToggled);
 
   QMenu* help = menuBar_->addMenu(uiText(kHelpMenu));
@@ -86,7 +85,7 @@ void WriteWindow::createMenus() {
   for (QMenu* menu : {file, recent, sample, history, help}) {
     menu->setObjectName(menu->title().remove(u'&').remove(u' ').toLower());
   }
-  recentFiles_.emplace(recent, this, [this](const QString& path) { onOpenRecent(path); });
+  recentFiles_.emplace(recent, this, [this](const std::string& path) { onOpenRecent(path); });
 }
 
 void WriteWindow::onKeys() {

@@ -163,8 +163,8 @@ void WriteWindow::onOpen() {
   ui::dispatch([this, &path] { openFile(path); });
 }
 
-void WriteWindow::onOpenRecent(const QString& path) {
-  ui::dispatch([this, &path] { openFile(QFile::encodeName(path).toStdString()); });
+void WriteWindow::onOpenRecent(const std::string& path) {
+  ui::dispatch([this, &path] { openFile(path); });
 }
 
 void WriteWindow::openFile(const std::string& path) {

@@ -28,19 +28,23 @@ fixed=(
   "= Time  (chars per second)"
   "~ File not found"
   "~ Floating point division by zero"
-  "~ characters in "
+  "= characters in "
   "~ cps)"
 )
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 "$lupdate" -silent -locations none -no-obsolete "$sources" -ts "$scratch/texts.ts"
-# One source text a line, its line ends written \n.
+# One source text a line, its line ends written \n; a text with a
+# translator's comment (the same words in another use, such as a screen
+# reader's name for the label) is followed by a tab and the comment.
 python3 - "$scratch/texts.ts" >"$scratch/texts" <<'PYTHON'
 import sys
 import xml.etree.ElementTree as tree
-for source in tree.parse(sys.argv[1]).iter("source"):
-    print((source.text or "").replace("\n", "\\n"))
+for message in tree.parse(sys.argv[1]).iter("message"):
+    text = (message.findtext("source") or "").replace("\n", "\\n")
+    comment = message.findtext("comment")
+    print(text + ("\t" + comment if comment else ""))
 PYTHON
 
 # holds "= text" or "~ text": whether lupdate found it so.
