@@ -17,11 +17,13 @@ namespace {
 constexpr char kFileMenu[] = "&File";
 constexpr char kOpenItem[] = "&Open…";
 constexpr char kOpenRecentMenu[] = "Open &Recent";
+constexpr char kLessonsItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Lessons…");
 constexpr char kQuitItem[] = "&Quit";
 constexpr char kSampleMenu[] = "&Sample";
 constexpr char kNextLineItem[] = "&Next Line";
 constexpr char kPreviousLineItem[] = "&Previous Line";
 constexpr char kGoToLineItem[] = "&Go to Line…";
+constexpr char kDrillItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Drill Weak Keys");
 constexpr char kHistoryMenu[] = "Hi&story";
 constexpr char kHistoryItem[] = "&History…";
 constexpr char kKeepHistoryItem[] = "&Keep History";
@@ -60,6 +62,7 @@ void WriteWindow::createMenus() {
   QAction* open = file->addAction(uiText(kOpenItem), this, &WriteWindow::onOpen);
   open->setShortcut(QKeySequence::Open);
   QMenu* recent = file->addMenu(uiText(kOpenRecentMenu));
+  file->addAction(tr(kLessonsItem), this, &WriteWindow::onLessons);
   file->addSeparator();
   QAction* quit = file->addAction(uiText(kQuitItem), this, &QWidget::close);
   // Not QKeySequence::Quit, which some desktops leave empty.
@@ -70,6 +73,8 @@ void WriteWindow::createMenus() {
   sample->addAction(uiText(kPreviousLineItem), kPreviousLineKey, this,
                     &WriteWindow::onPreviousLine);
   sample->addAction(uiText(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
+  sample->addSeparator();
+  sample->addAction(tr(kDrillItem), this, &WriteWindow::onDrillWeakKeys);
 
   QMenu* history = menuBar_->addMenu(uiText(kHistoryMenu));
   history->addAction(uiText(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);

@@ -39,6 +39,8 @@ constexpr char kGoToLineLabel[] = QT_TRANSLATE_NOOP("WriteWindow", "Line (1 to %
 constexpr char kCornerLine[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2 of %3");
 constexpr char kCornerLineUncounted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2");
 constexpr char kCornerNoFile[] = QT_TRANSLATE_NOOP("WriteWindow", "No file open");
+// A drill, with its weak keys: "Drill: q z x".
+constexpr char kCornerDrill[] = QT_TRANSLATE_NOOP("WriteWindow", "Drill: %1");
 // Room for the name, so that a long one never crowds out the menus.
 constexpr int kCornerNameWidth = 200;
 
@@ -140,8 +142,9 @@ std::string WriteWindow::readSampleFile(const std::string& path) {
   return line;
 }
 
-void WriteWindow::useSample(std::string text) {
+void WriteWindow::useSample(std::string text, std::u32string drilled) {
   abandonTrial();
+  drilled_ = std::move(drilled);
   // Moved: a sample may be megabytes, held once, by the run.
   if (run_.setSample(std::move(text))) sample_->setText(run_.sample());
   const std::string& sample = run_.sample();
@@ -200,7 +203,7 @@ void WriteWindow::onGoToLine() {
                                             static_cast<int>(lineNumber_), 1, most, 1, &chosen);
     if (!chosen) return;
     const auto line = static_cast<std::size_t>(number);
-    if (line == lineNumber_) return abandonTrial();
+    if (line == lineNumber_ && drilled_.empty()) return abandonTrial();
     showLine({line, lines_->line(line)});
   });
 }
@@ -223,7 +226,11 @@ void WriteWindow::countLines() {
 
 void WriteWindow::updateCorner() {
   QString shown = tr(kCornerNoFile);
-  if (lines_) {
+  if (!drilled_.empty()) {
+    QStringList keys;
+    for (const char32_t c : drilled_) keys << QString::fromUcs4(&c, 1);
+    shown = tr(kCornerDrill).arg(keys.join(u' '));
+  } else if (lines_) {
     const QString name = QFileInfo(QFile::decodeName(lines_->path().c_str())).fileName();
     const QString elided =
         corner_->fontMetrics().elidedText(name, Qt::ElideMiddle, kCornerNameWidth);

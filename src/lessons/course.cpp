@@ -8,6 +8,13 @@
 #include <random>
 #include <regex>
 
+// lupdate reads the titles by this name; without Qt it is the text. Here and
+// not in the header, where it would clash with Qt's own for a file that
+// includes Qt after it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
+
 namespace lessons {
 namespace {
 
