@@ -60,12 +60,23 @@ constexpr std::array<std::string_view, kLinesPerLesson> kSentences{
 
 // Words a learner's line never shows, though the word list has them.
 constexpr std::string_view kOffensive[] = {
-    "ass",   "asses",  "bastard", "bitch", "bitches", "chink",  "chinks",  "cock",
-    "cocks", "coon",   "coons",   "cunt",  "cunts",   "dago",   "dagos",   "dick",
-    "dicks", "dyke",   "dykes",   "fag",   "fags",    "faggot", "faggots", "fuck",
-    "fucks", "gook",   "gooks",   "kike",  "kikes",   "nigger", "niggers", "piss",
-    "rape",  "rapist", "shit",    "shits", "slut",    "sluts",  "spic",    "spics",
-    "twat",  "whore",  "whores",  "wop",   "coitus",  "herpes", "poop",    "pooped",
+    "ass",    "asses", "bastard", "bitch",   "bitches", "chink", "chinks", "cock",  "cocks",
+    "coon",   "coons", "cunt",    "cunts",   "dago",    "dagos", "dick",   "dicks", "dyke",
+    "dykes",  "fag",   "fags",    "faggot",  "faggots", "fuck",  "fucks",  "gook",  "gooks",
+    "kike",   "kikes", "nigger",  "niggers", "piss",    "rape",  "rapist", "shit",  "shits",
+    "slut",   "sluts", "spic",    "spics",   "twat",    "whore", "whores", "wop",   "coitus",
+    "herpes", "poop",  "pooped",  "shitty",  "niggaz",  "wank",  "wanks",
+};
+
+// The list's abbreviations that have a vowel, so that nothing else tells
+// them from words: drills, which seek out q, x, z and j, would find them
+// first ("adj", "viz").
+constexpr std::string_view kAbbreviations[] = {
+    "abbr", "acct", "adj",  "adv",  "advt", "amt",  "approx", "assn",  "assoc", "asst",
+    "atty", "avdp", "avg",  "awol", "conj", "cont", "contd",  "dded",  "dding", "dept",
+    "dpi",  "esq",  "excl", "govt", "hwy",  "ibid", "interj", "ioctl", "masc",  "misc",
+    "mkay", "natl", "obj",  "pron", "ques", "recd", "resp",   "rte",   "secy",  "stdio",
+    "subj", "viz",  "wkly", "xor",  "xref", "yest",
 };
 
 // The two-letter words a line may have; the list's other pairs of letters
@@ -308,8 +319,10 @@ bool isPlainWord(std::string_view word) {
   // Roman numerals ("iii", "clxvii") are no words to learn on; "mix" is.
   static const std::regex roman("m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
   if (lower != "mix" && std::regex_match(lower, roman)) return false;
-  return hasVowel(lower) &&
-         std::find(std::begin(kOffensive), std::end(kOffensive), lower) == std::end(kOffensive);
+  const auto listed = [&lower](const auto& list) {
+    return std::find(std::begin(list), std::end(list), lower) != std::end(list);
+  };
+  return hasVowel(lower) && !listed(kOffensive) && !listed(kAbbreviations);
 }
 
 std::vector<std::string> lessonLines(const Lesson& lesson, std::span<const std::string> words) {

@@ -19,6 +19,13 @@ translated=(
   "= No recent files"
   "= %1 is no longer there; it is taken off Open Recent."
   "= OK"
+  "= Home row"
+  "= Bottom row: C, M, comma and period"
+  "= &Lessons…"
+  "= &Drill Weak Keys"
+  "= Best accuracy"
+  "= Drill: %1"
+  "~ there is no lesson '%1'"
   # Add here as they are marked: "= &File" (menus), "= History" (its window).
 )
 fixed=(
