@@ -60,12 +60,12 @@ constexpr std::array<std::string_view, kLinesPerLesson> kSentences{
 
 // Words a learner's line never shows, though the word list has them.
 constexpr std::string_view kOffensive[] = {
-    "ass",    "asses", "bastard", "bitch",   "bitches", "chink", "chinks", "cock",  "cocks",
-    "coon",   "coons", "cunt",    "cunts",   "dago",    "dagos", "dick",   "dicks", "dyke",
-    "dykes",  "fag",   "fags",    "faggot",  "faggots", "fuck",  "fucks",  "gook",  "gooks",
-    "kike",   "kikes", "nigger",  "niggers", "piss",    "rape",  "rapist", "shit",  "shits",
-    "slut",   "sluts", "spic",    "spics",   "twat",    "whore", "whores", "wop",   "coitus",
-    "herpes", "poop",  "pooped",  "shitty",  "niggaz",  "wank",  "wanks",
+    "ass",    "asses", "bastard", "bitch",   "bitches", "chink", "chinks", "cock",   "cocks",
+    "coon",   "coons", "cunt",    "cunts",   "dago",    "dagos", "dick",   "dicks",  "dyke",
+    "dykes",  "fag",   "fags",    "faggot",  "faggots", "fuck",  "fucks",  "gook",   "gooks",
+    "kike",   "kikes", "nigger",  "niggers", "piss",    "rape",  "rapist", "shit",   "shits",
+    "slut",   "sluts", "spic",    "spics",   "twat",    "whore", "whores", "wop",    "coitus",
+    "herpes", "poop",  "pooped",  "shitty",  "niggaz",  "wank",  "wanks",  "fagged", "fagging",
 };
 
 // The list's abbreviations that have a vowel, so that nothing else tells
@@ -263,7 +263,8 @@ std::vector<std::string> punctuationLines(const Lesson& lesson,
           case 2:
             return word + '-' + pool[pick.below(pool.size())];
           case 3:
-            return word + "'s";
+            // "shoguns'", never "shoguns's".
+            return word + (word.back() == 's' ? "'" : "'s");
           case 4:
             sentenceStart = true;
             return word + '?';
