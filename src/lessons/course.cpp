@@ -7,6 +7,7 @@
 #include <iterator>
 #include <random>
 #include <regex>
+#include <span>
 
 // lupdate reads the titles by this name; without Qt it is the text. Here and
 // not in the header, where it would clash with Qt's own for a file that
@@ -117,6 +118,10 @@ class Picker {
 
 bool isLower(char c) {
   return c >= 'a' && c <= 'z';
+}
+
+bool listed(std::span<const std::string_view> list, std::string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
 }
 
 bool hasVowel(std::string_view word) {
@@ -320,10 +325,7 @@ bool isPlainWord(std::string_view word) {
   // Roman numerals ("iii", "clxvii") are no words to learn on; "mix" is.
   static const std::regex roman("m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
   if (lower != "mix" && std::regex_match(lower, roman)) return false;
-  const auto listed = [&lower](const auto& list) {
-    return std::find(std::begin(list), std::end(list), lower) != std::end(list);
-  };
-  return hasVowel(lower) && !listed(kOffensive) && !listed(kAbbreviations);
+  return hasVowel(lower) && !listed(kOffensive, lower) && !listed(kAbbreviations, lower);
 }
 
 std::vector<std::string> lessonLines(const Lesson& lesson, std::span<const std::string> words) {
