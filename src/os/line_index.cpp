@@ -57,6 +57,8 @@ off_t LineIndex::offsetOf(std::size_t block) const {
 
 std::optional<std::size_t> LineIndex::blockWithTextFrom(std::size_t block) const {
   // A word at a time: 64 blocks of empty lines, 16384 lines, per step.
+  // Previous or Next Line over 5 million empty lines 0.016 ms against 0.20 ms
+  // for a std::vector<bool> looked at a block at a time (bench/sample_lines_bench).
   for (std::size_t word = block / kWordBits; word < withText_.size(); ++word) {
     std::uint64_t bits = withText_[word];
     if (word == block / kWordBits) bits &= ~std::uint64_t{0} << (block % kWordBits);

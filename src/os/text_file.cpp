@@ -185,7 +185,7 @@ bool TextFile::takeLine(std::string* line, const std::stop_token& stop) {
       // Checked per chunk, so an endless source such as /dev/zero stops here.
       if (line->size() > kMostLineBytes) throw IoError(kFileTooLarge);
       hadText = !line->empty();
-    } else if (!hadText) {  // once known, a long line is not looked through twice
+    } else if (!hadText) {  // looked for until found: a long line is looked through once
       hadText = std::any_of(begin, lineStop, [](char c) { return c != kCarriageReturn; });
     }
     readPosition_ = static_cast<std::size_t>(lineStop - readBuffer_.data());

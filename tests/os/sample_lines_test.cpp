@@ -155,6 +155,21 @@ TEST(SampleLines, EveryMoveAcrossBlocksOfEmptyLines) {
   }
 }
 
+// Whether a line has text is told across reads: CRs alone, past a whole
+// read's worth, are still an empty line; one letter after them is not.
+TEST(SampleLines, CarriageReturnsAcrossReadsAreEmpty) {
+  const std::string crs(100'000, '\r');
+  const TempDir dir;
+  const SampleLines lines =
+      counted(dir.write("crs.txt", "first\n" + crs + "\n" + crs + "x\n" + crs + "\n"));
+  ASSERT_EQ(lines.count(), 4u);
+  EXPECT_EQ(lines.previousBefore(5)->number, 3u);
+  EXPECT_EQ(lines.previousBefore(5)->text, "x");
+  EXPECT_EQ(lines.previousBefore(3)->number, 1u);
+  EXPECT_EQ(lines.nextAfter(1)->number, 3u);
+  EXPECT_FALSE(lines.nextAfter(3));
+}
+
 // Five million empty lines: the first move over them is one step, as is the
 // way back.
 TEST(SampleLines, MovesOverMillionsOfEmptyLines) {
