@@ -11,7 +11,7 @@
 #include "app/write_window.h"
 #include "os/display_env.h"
 #include "os/io_error.h"
-#include "os/sample_lines.h"
+#include "os/line_index.h"
 #include "os/user_locale.h"
 #include "startup/fontconfig_start.h"
 #include "startup/platform_start.h"
@@ -33,7 +33,7 @@ constexpr char kPastTheEnd[] = QT_TRANSLATE_NOOP(
 std::string lineProblem(const std::string& path, std::size_t line) {
   std::size_t count = 0;
   try {
-    count = os::SampleLines(path).count();
+    count = os::LineIndex::build(path)->count();  // no stop: always built
   } catch (const os::IoError&) {
     return {};
   }

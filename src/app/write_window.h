@@ -6,9 +6,12 @@
 #include <QWidget>
 #include <chrono>
 #include <cstddef>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "app/line_counter.h"
 #include "app/recent_files.h"
 #include "core/run.h"
 #include "history/history_store.h"
@@ -78,6 +81,8 @@ class WriteWindow : public QWidget {
   void onNextLine();
   void onPreviousLine();
   void onGoToLine();
+  void onLinesCounted(std::shared_ptr<const os::LineIndex> index);
+  void onCountFailed(std::exception_ptr error);
   void onHistory();
   void onKeepHistoryToggled(bool keep);
   void onKeys();
@@ -96,6 +101,7 @@ class WriteWindow : public QWidget {
   // Shows a line of the open file.
   void showLine(os::SampleLines::Line line);
   void abandonTrial();
+  // Starts counting the open file's lines, the count of any other called off.
   void countLines();
   void updateCorner();
   void reportBest();
@@ -125,6 +131,7 @@ class WriteWindow : public QWidget {
   QAction* keepHistory_ = nullptr;
   // The open sample file's lines; none when no file could be read.
   std::optional<os::SampleLines> lines_;
+  std::unique_ptr<LineCounter> counter_;  // of the lines_ now open
   std::size_t lineNumber_ = 1;
   bool historyOffForRun_ = false;
   bool logFailed_ = false;   // at the last close attempt

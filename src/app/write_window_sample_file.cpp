@@ -10,9 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "core/typing_progress.h"
@@ -34,10 +32,13 @@ constexpr char kTextFilesFilter[] = QT_TRANSLATE_NOOP("WriteWindow", "Text files
 constexpr char kAllFilesFilter[] = QT_TRANSLATE_NOOP("WriteWindow", "All files (*)");
 constexpr char kGoToLineTitle[] = QT_TRANSLATE_NOOP("WriteWindow", "Go to Line");
 constexpr char kGoToLineLabel[] = QT_TRANSLATE_NOOP("WriteWindow", "Line (1 to %1):");
+constexpr char kNoSuchLine[] =
+    QT_TRANSLATE_NOOP("WriteWindow", "There is no line “%1”. Type a number from 1 to %2.");
 
 // The corner: "lessons.txt, line 3 of 40".
 constexpr char kCornerLine[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2 of %3");
 constexpr char kCornerLineUncounted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2");
+constexpr char kCornerCounting[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2, counting lines");
 constexpr char kCornerNoFile[] = QT_TRANSLATE_NOOP("WriteWindow", "No file open");
 // Room for the name, so that a long one never crowds out the menus.
 constexpr int kCornerNameWidth = 200;
@@ -106,6 +107,19 @@ QString sampleNote(std::string_view sample) {
   return notes.join(u' ');
 }
 
+// The line typed into Go to Line, when it is a number from 1 to count.
+std::optional<std::size_t> lineNumberIn(const QString& typed, std::size_t count) {
+  const QString number = typed.trimmed();
+  const bool digitsOnly =
+      !number.isEmpty() && std::all_of(number.begin(), number.end(), [](QChar c) {
+        return c.unicode() >= u'0' && c.unicode() <= u'9';
+      });
+  bool fits = false;
+  const qulonglong line = digitsOnly ? number.toULongLong(&fits) : 0;
+  if (!fits || line < 1 || line > count) return std::nullopt;
+  return static_cast<std::size_t>(line);
+}
+
 }  // namespace
 
 void WriteWindow::loadSample(const std::optional<std::string>& path) {
@@ -114,10 +128,12 @@ void WriteWindow::loadSample(const std::optional<std::string>& path) {
 
 void WriteWindow::loadSample(const std::optional<std::string>& path, std::size_t line) {
   const std::string file = path.value_or(kSampleFileName);
+  // The count of the file before must not arrive while an error box waits.
+  counter_.reset();
   lines_.reset();
   ui::dispatch([this, &file, line] {
     if (line == 1) {
-      useSample(readSampleFile(file));  // as ever: the rest is read when first needed
+      useSample(readSampleFile(file));  // as ever: the rest is counted meanwhile
       lines_.emplace(file);
     } else {
       os::SampleLines lines(file);
@@ -127,9 +143,7 @@ void WriteWindow::loadSample(const std::optional<std::string>& path, std::size_t
     lineNumber_ = line;
   });
   if (path && lines_) recentFiles_->remember(*path);
-  updateCorner();
-  // Counted once the window is up, so a big file never holds up its first paint.
-  if (lines_) QTimer::singleShot(0, this, [this] { ui::dispatch([this] { countLines(); }); });
+  countLines();
 }
 
 std::string WriteWindow::readSampleFile(const std::string& path) {
@@ -175,9 +189,10 @@ void WriteWindow::openFile(const std::string& path) {
   countLines();
 }
 
+// The moves wait for the count, which tells where the lines are.
 void WriteWindow::onNextLine() {
   ui::dispatch([this] {
-    const auto next = lines_ ? lines_->nextAfter(lineNumber_) : std::nullopt;
+    const auto next = lines_ && lines_->counted() ? lines_->nextAfter(lineNumber_) : std::nullopt;
     if (!next) return QApplication::beep();
     showLine(*next);
   });
@@ -185,7 +200,8 @@ void WriteWindow::onNextLine() {
 
 void WriteWindow::onPreviousLine() {
   ui::dispatch([this] {
-    const auto previous = lines_ ? lines_->previousBefore(lineNumber_) : std::nullopt;
+    const auto previous =
+        lines_ && lines_->counted() ? lines_->previousBefore(lineNumber_) : std::nullopt;
     if (!previous) return QApplication::beep();
     showLine(*previous);
   });
@@ -193,15 +209,23 @@ void WriteWindow::onPreviousLine() {
 
 void WriteWindow::onGoToLine() {
   ui::dispatch([this] {
-    if (!lines_ || lines_->count() < 2) return QApplication::beep();
-    const int most = static_cast<int>(std::min<std::size_t>(lines_->count(), INT_MAX));
-    bool chosen = false;
-    const int number = QInputDialog::getInt(this, tr(kGoToLineTitle), tr(kGoToLineLabel).arg(most),
-                                            static_cast<int>(lineNumber_), 1, most, 1, &chosen);
-    if (!chosen) return;
-    const auto line = static_cast<std::size_t>(number);
-    if (line == lineNumber_) return abandonTrial();
-    showLine({line, lines_->line(line)});
+    if (!lines_ || !lines_->counted() || lines_->count() < 2) return QApplication::beep();
+    const std::size_t count = lines_->count();
+    // As text, since a file can have more lines than a QSpinBox counts.
+    QString typed = QString::number(lineNumber_);
+    for (;;) {
+      bool chosen = false;
+      typed = QInputDialog::getText(this, tr(kGoToLineTitle), tr(kGoToLineLabel).arg(count),
+                                    QLineEdit::Normal, typed, &chosen);
+      if (!chosen) return;
+      const auto line = lineNumberIn(typed, count);
+      if (!line) {
+        ui::MessageDialog(tr(kNoSuchLine).arg(typed.trimmed()).arg(count), this).exec();
+        continue;  // asked again, with what was typed, to be mended
+      }
+      if (*line == lineNumber_) return abandonTrial();
+      return showLine({*line, lines_->line(*line)});
+    }
   });
 }
 
@@ -217,8 +241,27 @@ void WriteWindow::abandonTrial() {
 }
 
 void WriteWindow::countLines() {
-  if (lines_) lines_->count();
+  counter_ = lines_ ? std::make_unique<LineCounter>(lines_->path()) : nullptr;
+  if (counter_) {
+    connect(counter_.get(), &LineCounter::counted, this, &WriteWindow::onLinesCounted);
+    connect(counter_.get(), &LineCounter::failed, this, &WriteWindow::onCountFailed);
+  }
   updateCorner();
+}
+
+void WriteWindow::onLinesCounted(std::shared_ptr<const os::LineIndex> index) {
+  ui::dispatch([this, &index] {
+    lines_->setIndex(std::move(index));
+    updateCorner();
+  });
+}
+
+// Told as any error of the file is; the count stays unknown, the moves with it.
+void WriteWindow::onCountFailed(std::exception_ptr error) {
+  ui::dispatch([this, &error] {
+    updateCorner();
+    std::rethrow_exception(error);
+  });
 }
 
 void WriteWindow::updateCorner() {
@@ -227,8 +270,13 @@ void WriteWindow::updateCorner() {
     const QString name = QFileInfo(QFile::decodeName(lines_->path().c_str())).fileName();
     const QString elided =
         corner_->fontMetrics().elidedText(name, Qt::ElideMiddle, kCornerNameWidth);
-    shown = lines_->counted() ? tr(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count())
-                              : tr(kCornerLineUncounted).arg(elided).arg(lineNumber_);
+    if (lines_->counted()) {
+      shown = tr(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count());
+    } else if (counter_ && counter_->counting()) {
+      shown = tr(kCornerCounting).arg(elided).arg(lineNumber_);
+    } else {
+      shown = tr(kCornerLineUncounted).arg(elided).arg(lineNumber_);
+    }
   }
   corner_->setText(shown);
   corner_->setAccessibleName(shown);

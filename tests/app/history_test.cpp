@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -365,7 +366,7 @@ void HistoryTest::newSampleWhicheverWayItCame_data() {
   QTest::newRow("Previous Line") << "back.txt" << 2 << 1 << Move(press(Qt::CTRL | Qt::Key_PageUp));
   QTest::newRow("Go to Line") << "ways.txt" << 1 << 2 << Move([](WriteWindow&, QWidget* input) {
     answerNext<QInputDialog>([](QInputDialog* dialog) {
-      dialog->setIntValue(2);
+      dialog->setTextValue(QStringLiteral("2"));
       dialog->accept();
     });
     QTest::keySequence(input, Qt::CTRL | Qt::Key_G);
@@ -390,6 +391,8 @@ void HistoryTest::newSampleWhicheverWayItCame() {
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   QCOMPARE(controls_->sample->shownText(), QStringLiteral("abc"));
+  // The moves wait for the file's lines to be counted.
+  QTRY_VERIFY(window_->findChild<QLabel*>(QStringLiteral("corner"))->text().contains(u" of "));
   QTest::keyClicks(controls_->input, QStringLiteral("ab"));  // a trial on the old one, abandoned
 
   move(*window_, controls_->input);

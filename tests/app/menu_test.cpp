@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "ui/message_dialog.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -32,7 +34,20 @@ namespace {
 // Blank lines between and after the lessons, CR LF ends, as an editor on
 // another system leaves them.
 constexpr char kLessons[] = "one\r\n\r\n\r\ntwo\r\nthree\r\n\r\n";
-constexpr int kLessonLines = 6;
+
+// Between a first and a last line, 5 million empty ones.
+constexpr std::size_t kEmptyLines = 5'000'000;
+// As sparse files: big, yet made at once and taking no room on the disk.
+constexpr qint64 kBigFileBytes = qint64{10} << 30;
+// Long enough to read the 10 GiB through on a loaded machine.
+constexpr int kBigCountMs = 600'000;
+constexpr char kCounting[] = ", counting lines";
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(content), content.size());
+}
 
 // Answers the next modal dialog of type Dialog with answer, once it is up.
 template <typename Dialog>
@@ -66,6 +81,12 @@ class MenuTest : public QObject {
   void moveAbandonsTheTrial();
   void startOnALine();
   void goToLine();
+  void goToLineRefuses_data();
+  void goToLineRefuses();
+  void goToLineBeyondMillions();
+  void movesOverMillionsOfEmptyLines();
+  void bigFileAnswersWhileCounting();
+  void fileGoneBeforeTheCount();
   void openKeepsTheResults();
   void openRecent();
   void quitRunsTheCloseSteps_data();
@@ -80,7 +101,11 @@ class MenuTest : public QObject {
 
  private:
   QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
+  QString emptyLinesPath() const { return work_.filePath(QStringLiteral("empty.txt")); }
+  // Starts the window on line of path, and waits for the lines to be counted.
   void startOn(const QString& path, std::size_t line = 1);
+  // Picks path in File > Open; the boxes it brings are the caller's.
+  void open(const QString& path);
   QString sample() const { return controls_->sample->shownText(); }
   QString corner() const { return window_->findChild<QLabel*>(QStringLiteral("corner"))->text(); }
   QAction* action(const QString& menu, const QString& item) const;
@@ -108,9 +133,8 @@ void MenuTest::initTestCase() {
   qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
   prepareSettings();
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QFile lessons(lessonsPath());
-  QVERIFY(lessons.open(QIODevice::WriteOnly));
-  lessons.write(kLessons);
+  writeFile(lessonsPath(), kLessons);
+  writeFile(emptyLinesPath(), "first\n" + QByteArray(kEmptyLines, '\n') + "last\n");
 }
 
 void MenuTest::init() {
@@ -133,6 +157,15 @@ void MenuTest::startOn(const QString& path, std::size_t line) {
   window_->loadSample(path.toStdString(), line);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QTRY_VERIFY(!corner().endsWith(QLatin1String(kCounting)));
+}
+
+void MenuTest::open(const QString& path) {
+  answerNext<QFileDialog>([path](QFileDialog* dialog) {
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  press(Qt::CTRL | Qt::Key_O);
 }
 
 QAction* MenuTest::action(const QString& menu, const QString& item) const {
@@ -254,8 +287,9 @@ void MenuTest::startOnALine() {
 
 void MenuTest::goToLine() {
   answerNext<QInputDialog>([](QInputDialog* dialog) {
-    QCOMPARE(dialog->intMaximum(), kLessonLines);
-    dialog->setIntValue(5);
+    QCOMPARE(dialog->labelText(), QStringLiteral("Line (1 to 6):"));
+    QCOMPARE(dialog->textValue(), QStringLiteral("1"));
+    dialog->setTextValue(QStringLiteral(" 5 "));
     dialog->accept();
   });
   press(Qt::CTRL | Qt::Key_G);
@@ -266,6 +300,136 @@ void MenuTest::goToLine() {
   answerNext<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
   press(Qt::CTRL | Qt::Key_G);
   QCOMPARE(sample(), QStringLiteral("three"));
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+void MenuTest::goToLineRefuses_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("zero") << "0";
+  QTest::newRow("below zero") << "-1";
+  QTest::newRow("a word") << "two";
+  QTest::newRow("nothing") << "";
+  QTest::newRow("a sign") << "+5";
+  QTest::newRow("one past the last line") << "7";
+  // More than any count can reach: refused, not wrapped round to a line.
+  QTest::newRow("past 64 bits") << "18446744073709551621";
+}
+
+// Refused with a message, then asked again with the text to mend.
+void MenuTest::goToLineRefuses() {
+  QFETCH(QString, typed);
+  QString askedAgainWith;
+  answerNext<QInputDialog>([typed, &askedAgainWith](QInputDialog* first) {
+    first->setTextValue(typed);
+    first->accept();
+    answerNext<QInputDialog>([&askedAgainWith](QInputDialog* again) {
+      askedAgainWith = again->textValue();
+      again->reject();
+    });
+  });
+  press(Qt::CTRL | Qt::Key_G);
+  backToWindow();
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("There is no line “%1”. Type a number from 1 to 6.").arg(typed));
+  QCOMPARE(askedAgainWith, typed);
+  QCOMPARE(sample(), QStringLiteral("one"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
+}
+
+// Past what QInputDialog::getInt took (it dropped a digit of 5000001).
+void MenuTest::goToLineBeyondMillions() {
+  const QString path = work_.filePath(QStringLiteral("millions.txt"));
+  writeFile(path, "first\n" + QByteArray(4'999'999, '\n') + "line 5000001");
+  startOn(path);
+  QCOMPARE(corner(), QStringLiteral("millions.txt, line 1 of 5000001"));
+  answerNext<QInputDialog>([](QInputDialog* dialog) {
+    QCOMPARE(dialog->labelText(), QStringLiteral("Line (1 to 5000001):"));
+    dialog->setTextValue(QStringLiteral("5000001"));
+    dialog->accept();
+  });
+  press(Qt::CTRL | Qt::Key_G);
+  backToWindow();
+  QCOMPARE(sample(), QStringLiteral("line 5000001"));
+  QCOMPARE(corner(), QStringLiteral("millions.txt, line 5000001 of 5000001"));
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+// Lands on the line with text however many empty lines lie between; how
+// long it takes is bench/sample_lines_bench.cpp's to tell.
+void MenuTest::movesOverMillionsOfEmptyLines() {
+  const std::size_t last = kEmptyLines + 2;
+  startOn(emptyLinesPath(), last);
+  QCOMPARE(sample(), QStringLiteral("last"));
+  QCOMPARE(corner(), QStringLiteral("empty.txt, line 5000002 of 5000002"));
+  press(Qt::CTRL | Qt::Key_PageUp);
+  QCOMPARE(sample(), QStringLiteral("first"));
+  QCOMPARE(corner(), QStringLiteral("empty.txt, line 1 of 5000002"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QStringLiteral("last"));
+  QCOMPARE(corner(), QStringLiteral("empty.txt, line 5000002 of 5000002"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QStringLiteral("last"));
+}
+
+// A 10 GiB file of one short line and then zeros: its first line is shown
+// at once and typed while the lines are still being counted.
+void MenuTest::bigFileAnswersWhileCounting() {
+  const QString path = work_.filePath(QStringLiteral("big.txt"));
+  writeFile(path, "hello\n");
+  QVERIFY(QFile::resize(path, kBigFileBytes));
+  const auto removeBig = qScopeGuard([&path] { QFile::remove(path); });
+
+  // A window closed before its count ends waits for no count.
+  window_->loadSample(path.toStdString());
+  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+  startOn(lessonsPath());
+
+  open(path);
+  backToWindow();
+  QCOMPARE(sample(), QStringLiteral("hello"));
+  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+  QTest::keyClicks(controls_->input, QStringLiteral("hell"));
+  clock_.advance(1000ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("5"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 5 )"));
+  // Moves wait for the count: nothing moves yet.
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QStringLiteral("hello"));
+  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+
+  QTRY_COMPARE_WITH_TIMEOUT(corner(), QStringLiteral("big.txt, line 1 of 2"), kBigCountMs);
+  QCOMPARE(controls_->sample->accessibleDescription(), corner());
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+// Gone after its first line was read, while a note about that line was up:
+// the count fails as a read would, in the error box, and the count stays
+// unknown.
+void MenuTest::fileGoneBeforeTheCount() {
+  const QString path = work_.filePath(QStringLiteral("gone.txt"));
+  writeFile(path, "\nsecond\n");
+  answerer_.reset();  // the boxes are answered here, in their order
+  QStringList shown;
+  answerNext<ui::MessageDialog>([&path, &shown](ui::MessageDialog* note) {
+    shown << note->text();
+    QVERIFY(QFile::remove(path));
+    note->accept();
+    answerNext<QMessageBox>([&shown](QMessageBox* error) {
+      shown << error->text();
+      error->accept();
+    });
+  });
+  open(path);
+  QTRY_COMPARE(shown.size(), 2);
+  QVERIFY(shown[0].startsWith(QStringLiteral("This sample is empty")));
+  QCOMPARE(shown[1], QStringLiteral("File not found."));
+  backToWindow();
+  QCOMPARE(corner(), QStringLiteral("gone.txt, line 1"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(corner(), QStringLiteral("gone.txt, line 1"));
 }
 
 void MenuTest::openKeepsTheResults() {
@@ -275,22 +439,15 @@ void MenuTest::openKeepsTheResults() {
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
 
   const QString other = work_.filePath(QStringLiteral("other.txt"));
-  QFile file(other);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("\r\nfirst of other\r\nsecond\r\n");
-  file.close();
-  answerNext<QFileDialog>([other](QFileDialog* dialog) {
-    dialog->selectFile(other);
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-  press(Qt::CTRL | Qt::Key_O);
+  writeFile(other, "\r\nfirst of other\r\nsecond\r\n");
+  open(other);
   backToWindow();
   // The first line, empty or not, as at start, and told as at start.
   QCOMPARE(sample(), QString());
   QCOMPARE(answerer_->shown.size(), 1);
   QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
   answerer_->shown.clear();
-  QCOMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
+  QTRY_COMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("0.2 ( 15 )"));
   press(Qt::CTRL | Qt::Key_PageDown);
@@ -311,7 +468,7 @@ void MenuTest::openRecent() {
   press(Qt::CTRL | Qt::Key_PageDown);
   window_->findChild<QMenu*>(QStringLiteral("openrecent"))->actions().constFirst()->trigger();
   QCOMPARE(sample(), QStringLiteral("one"));
-  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
+  QTRY_COMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
 
   // The list outlives the window.
   startOn(lessonsPath());
