@@ -158,7 +158,7 @@ std::chrono::steady_clock::time_point WriteWindow::changeTime() const {
   if (const QInputEvent* event = input_->changingEvent()) return serverClock_->timeOf(*event);
   // Typed without an event of its own: an input method's commit, which
   // belongs to the key that produced it.
-  if (input_->typing()) return serverClock_->timeOfLatestKeyPress();
+  if (input_->typing()) return serverClock_->timeOfKeyBehindCommit();
   return serverClock_->now();
 }
 

@@ -2,15 +2,18 @@
 
 #include <xcb/xcb.h>
 
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QInputEvent>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 
 #include "input/event_time.h"
+#include "input/wayland_frame_time.h"
 
 namespace input {
 namespace {
@@ -18,9 +21,9 @@ namespace {
 // The server reads its clock in whole milliseconds, perhaps a little coarser
 // than ours; anything near is the same clock.
 constexpr std::chrono::milliseconds kReadingSlack{100};
-// A first key on Wayland is handled within this of its press by a program
-// that is doing nothing else; a compositor on another clock misses by hours.
-constexpr std::chrono::milliseconds kFirstKeyWait{1000};
+// More questions than an input method leaves open while it works: one that
+// never answers must not make the list grow for the whole run.
+constexpr std::size_t kMostUnanswered = 256;
 constexpr char kCheckAtomName[] = "_TYPETRIAL_SERVER_CLOCK";
 
 struct FreeDeleter {
@@ -40,10 +43,14 @@ bool isSteadyClockStamp(std::uint64_t stamp, std::chrono::steady_clock::time_poi
 ServerClock::ServerClock(QObject* parent)
     : QObject(parent), clock_(&std::chrono::steady_clock::now) {
   QCoreApplication::instance()->installNativeEventFilter(this);
+  QCoreApplication::instance()->installEventFilter(this);
 }
 
 ServerClock::~ServerClock() {
-  if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+  if (QCoreApplication::instance()) {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
+  }
 }
 
 void ServerClock::setClock(Clock clock) {
@@ -53,13 +60,16 @@ void ServerClock::setClock(Clock clock) {
 void ServerClock::check(QWindow* window) {
   if (verdict_ != Verdict::unknown || !window) return;  // once
   if (QGuiApplication::platformName() == QLatin1String("wayland")) {
-    verdict_ = Verdict::awaitingFirstKey;
-    return;
+    checkWayland(window);
+  } else if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    checkX11(window);
   }
+}
+
+void ServerClock::checkX11(QWindow* window) {
   // The offscreen platform may answer for X11 too, without a connection.
   auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-  xcb_connection_t* connection =
-      x11 && QGuiApplication::platformName() == QLatin1String("xcb") ? x11->connection() : nullptr;
+  xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
   if (!connection) return;
   const auto id = static_cast<xcb_window_t>(window->winId());
   const ReplyPointer<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
@@ -75,7 +85,7 @@ void ServerClock::check(QWindow* window) {
   xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &mask);
   checkedWindow_ = id;
   checkAtom_ = atom->atom;
-  verdict_ = Verdict::awaitingProperty;
+  verdict_ = Verdict::awaitingAnswer;
   sent_ = now();
   // Appending nothing changes nothing but still gives a PropertyNotify.
   xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, checkAtom_, XCB_ATOM_INTEGER, 32, 0,
@@ -83,16 +93,35 @@ void ServerClock::check(QWindow* window) {
   xcb_flush(connection);
 }
 
-std::chrono::steady_clock::time_point ServerClock::timeOf(const QInputEvent& event) {
-  if (verdict_ == Verdict::awaitingFirstKey && event.timestamp() != 0 &&
-      (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease)) {
-    const auto handled = now();
-    setSteady(isSteadyClockStamp(event.timestamp(), handled - kFirstKeyWait, handled));
-  }
+void ServerClock::checkWayland(QWindow* window) {
+  verdict_ = Verdict::awaitingAnswer;
+  frameTime_ = new WaylandFrameTime(window, this);
+  connect(frameTime_, &WaylandFrameTime::requested, this, [this] { sent_ = now(); });
+  connect(frameTime_, &WaylandFrameTime::answered, this, [this](std::uint32_t time) {
+    answer(time);
+    frameTime_->deleteLater();
+    frameTime_ = nullptr;
+  });
+}
+
+void ServerClock::answer(std::uint64_t serverTime) {
+  if (verdict_ == Verdict::awaitingAnswer) setSteady(isSteadyClockStamp(serverTime, sent_, now()));
+}
+
+std::chrono::steady_clock::time_point ServerClock::timeOf(const QInputEvent& event) const {
   return timeOfStamp(event.timestamp());
 }
 
-std::chrono::steady_clock::time_point ServerClock::timeOfLatestKeyPress() const {
+std::chrono::steady_clock::time_point ServerClock::timeOfKeyBehindCommit() const {
+  // An input method that asks over D-Bus commits before it answers for the
+  // key that made the commit: the oldest key it has not answered for.
+  // Anything else commits while the key is handled, the latest one.
+  for (const AskedKey& key : unanswered_) {
+    const QObject* question = key.question.data();
+    if (question != nullptr && question->inherits("QDBusPendingCallWatcher")) {
+      return timeOfStamp(key.stamp);
+    }
+  }
   return timeOfStamp(latestKeyPress_);
 }
 
@@ -105,21 +134,51 @@ std::chrono::steady_clock::time_point ServerClock::timeOfStamp(std::uint64_t sta
 bool ServerClock::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  keyInHand_.reset();
   switch (event->response_type & ~0x80) {
     case XCB_KEY_PRESS:
       latestKeyPress_ = reinterpret_cast<const xcb_key_press_event_t*>(event)->time;
+      keyInHand_ = latestKeyPress_;
+      break;
+    case XCB_KEY_RELEASE:
+      keyInHand_ = reinterpret_cast<const xcb_key_release_event_t*>(event)->time;
       break;
     case XCB_PROPERTY_NOTIFY: {
       const auto* change = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-      if (verdict_ == Verdict::awaitingProperty && change->window == checkedWindow_ &&
-          change->atom == checkAtom_) {
-        setSteady(isSteadyClockStamp(change->time, sent_, now()));
-      }
+      if (change->window == checkedWindow_ && change->atom == checkAtom_) answer(change->time);
       break;
     }
     default:
       break;
   }
+  return false;
+}
+
+bool ServerClock::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::ChildAdded:
+      // IBus and fcitx hand each key to the input method over D-Bus as Qt
+      // handles it from the server, and watch for the answer with an object
+      // made there and then: nothing else comes between.
+      if (keyInHand_) {
+        if (unanswered_.size() == kMostUnanswered) unanswered_.pop_front();
+        unanswered_.push_back({static_cast<QChildEvent*>(event)->child(), *keyInHand_});
+      }
+      break;
+    case QEvent::MetaCall:
+      // An answer, in the order they come; any question before it that
+      // was not one goes with it.
+      if (const auto answered =
+              std::find_if(unanswered_.begin(), unanswered_.end(),
+                           [watched](const AskedKey& key) { return key.question == watched; });
+          answered != unanswered_.end()) {
+        unanswered_.erase(unanswered_.begin(), answered + 1);
+      }
+      break;
+    default:
+      break;
+  }
+  if (event->type() != QEvent::ChildAdded) keyInHand_.reset();
   return false;
 }
 
