@@ -113,10 +113,11 @@ std::chrono::steady_clock::time_point ServerClock::timeOf(const QInputEvent& eve
 }
 
 std::chrono::steady_clock::time_point ServerClock::timeOfKeyBehindCommit() const {
-  // An input method that asks over D-Bus commits before it answers for the
-  // key that made the commit: the oldest key it has not answered for.
-  // Anything else commits while the key is handled, the latest one.
-  for (const AskedKey& key : unanswered_) {
+  // An input method that asks over D-Bus commits before its answer for the
+  // key that made the commit (IBus), or in it (fcitx): the oldest key whose
+  // answer is not over. Anything else commits while the key is handled, the
+  // latest one.
+  for (const AskedKey& key : asked_) {
     const QObject* question = key.question.data();
     if (question != nullptr && question->inherits("QDBusPendingCallWatcher")) {
       return timeOfStamp(key.stamp);
@@ -134,6 +135,7 @@ std::chrono::steady_clock::time_point ServerClock::timeOfStamp(std::uint64_t sta
 bool ServerClock::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  forgetAnswerHandled();
   keyInHand_.reset();
   switch (event->response_type & ~0x80) {
     case XCB_KEY_PRESS:
@@ -154,6 +156,10 @@ bool ServerClock::nativeEventFilter(const QByteArray& eventType, void* message, 
   return false;
 }
 
+void ServerClock::forgetAnswerHandled() {
+  if (!asked_.empty() && asked_.front().answered) asked_.pop_front();
+}
+
 bool ServerClock::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::ChildAdded:
@@ -161,20 +167,23 @@ bool ServerClock::eventFilter(QObject* watched, QEvent* event) {
       // handles it from the server, and watch for the answer with an object
       // made there and then: nothing else comes between.
       if (keyInHand_) {
-        if (unanswered_.size() == kMostUnanswered) unanswered_.pop_front();
-        unanswered_.push_back({static_cast<QChildEvent*>(event)->child(), *keyInHand_});
+        if (asked_.size() == kMostUnanswered) asked_.pop_front();
+        asked_.push_back({static_cast<QChildEvent*>(event)->child(), *keyInHand_});
       }
       break;
-    case QEvent::MetaCall:
-      // An answer, in the order they come; any question before it that
-      // was not one goes with it.
-      if (const auto answered =
-              std::find_if(unanswered_.begin(), unanswered_.end(),
-                           [watched](const AskedKey& key) { return key.question == watched; });
-          answered != unanswered_.end()) {
-        unanswered_.erase(unanswered_.begin(), answered + 1);
+    case QEvent::MetaCall: {
+      // Answers and commits come as queued calls, in the order sent.
+      forgetAnswerHandled();
+      // Any question before this answer that was not one goes with it.
+      const auto answered =
+          std::find_if(asked_.begin(), asked_.end(),
+                       [watched](const AskedKey& key) { return key.question == watched; });
+      if (answered != asked_.end()) {
+        answered->answered = true;
+        asked_.erase(asked_.begin(), answered);
       }
       break;
+    }
     default:
       break;
   }

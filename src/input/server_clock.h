@@ -74,11 +74,12 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
 
  private:
   enum class Verdict { unknown, awaitingAnswer, steady, other };
-  // A key event an input method was asked about: its server time, and the
-  // watcher of the answer.
+  // A key event an input method was asked about: its server time, the
+  // watcher of the answer, and whether the answer is being handled.
   struct AskedKey {
     QPointer<QObject> question;
     std::uint32_t stamp;
+    bool answered = false;
   };
 
   std::chrono::steady_clock::time_point timeOfStamp(std::uint64_t stamp) const;
@@ -86,6 +87,9 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
   void checkWayland(QWindow* window);
   // The check's answer: the server's time for a request sent at sent_.
   void answer(std::uint64_t serverTime);
+  // An input method's answer is over once Qt goes on to the next queued
+  // call or server event.
+  void forgetAnswerHandled();
 
   Clock clock_;
   Verdict verdict_ = Verdict::unknown;
@@ -95,7 +99,7 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
   WaylandFrameTime* frameTime_ = nullptr;
   std::uint32_t latestKeyPress_ = 0;        // server time; 0 before the first
   std::optional<std::uint32_t> keyInHand_;  // the server's key event Qt is handling
-  std::deque<AskedKey> unanswered_;         // oldest first
+  std::deque<AskedKey> asked_;              // oldest first
 };
 
 // Whether stamp, the server's time of a request sent at sent and answered by

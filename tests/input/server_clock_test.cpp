@@ -19,9 +19,11 @@ namespace {
 //   P<ms>, R<ms>  the server sends a key press, a release, at that time;
 //                 with "?" the input method asks about it over D-Bus, with
 //                 "o" something else is made as it is handled
-//   A<n>          the input method's answer to its n-th question, queued
+//   A<n>          the input method's answer to its n-th question, queued;
+//                 a<n> one that commits as it is handled, as fcitx does
 //   C             a commit queued; c a commit now, as Qt's compose makes it
 //   E             some other event handled
+//   ~             Qt handles what is queued so far, as it does at the end
 //   W             a D-Bus call made outside any key
 // The stamps are milliseconds after a start ten seconds before now.
 class Script {
@@ -41,15 +43,22 @@ class Script {
   void take(const QString& step) {
     const QChar what = step.front();
     if (what == u'P' || what == u'R') return send(step);
-    if (what == u'A') {
+    if (what == u'A' || what == u'a') {
       QObject* question = questions_.at(step.mid(1).toInt() - 1);
+      const bool commits = what == u'a';
       QMetaObject::invokeMethod(
-          question, [] {}, Qt::QueuedConnection);
+          question,
+          [this, commits] {
+            if (commits) commit();
+          },
+          Qt::QueuedConnection);
     } else if (what == u'C') {
       QMetaObject::invokeMethod(
           &context_, [this] { commit(); }, Qt::QueuedConnection);
     } else if (what == u'c') {
       commit();
+    } else if (what == u'~') {
+      QCoreApplication::sendPostedEvents();
     } else if (what == u'E') {
       QEvent other(QEvent::User);
       QCoreApplication::sendEvent(&context_, &other);
@@ -126,6 +135,8 @@ void ServerClockTest::commitIsTimedByItsKey_data() {
       << "P100? R110? P300? R310? P500? R510? P700? R710? A1 A2 C A3 A4 A5 A6 C A7 A8"
       << Times{300, 700};
   QTest::newRow("IBus: all answered, the latest key") << "P100? P300? A1 A2 C" << Times{300};
+  QTest::newRow("fcitx: the commit in its key's answer")
+      << "P100? R110? P300? R310? P800? R810? A1 A2 a3 A4 A5 A6 ~ P1000 c" << Times{300, 1000};
   // Only a D-Bus call's watcher is a question; a call made after the key
   // was handled is no question about it.
   QTest::newRow("something else made as a key is handled") << "P100o P300? C A1" << Times{300};
