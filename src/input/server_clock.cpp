@@ -95,6 +95,7 @@ void ServerClock::checkX11(QWindow* window) {
 
 void ServerClock::checkWayland(QWindow* window) {
   verdict_ = Verdict::awaitingAnswer;
+  sent_ = now();  // the earliest the request can go; requested() tells a later one
   frameTime_ = new WaylandFrameTime(window, this);
   connect(frameTime_, &WaylandFrameTime::requested, this, [this] { sent_ = now(); });
   connect(frameTime_, &WaylandFrameTime::answered, this, [this](std::uint32_t time) {

@@ -31,9 +31,9 @@ class WaylandFrameTime;
 //
 // On X11 it also sees every key event on the connection before an input
 // method takes it, so that a text the input method commits (compose, dead
-// keys, IBus, fcitx) is timed by the key that produced it; a commit by an
-// input method on Wayland comes without its key and is timed when it is
-// handled.
+// keys, IBus, fcitx) is timed by the key that produced it, not by the keys
+// that came after it while the program was held up; a commit by an input
+// method on Wayland comes without its key and is timed when it is handled.
 class ServerClock : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
 
@@ -58,8 +58,10 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
 
   // When an input event happened.
   std::chrono::steady_clock::time_point timeOf(const QInputEvent& event) const;
-  // When the key behind the input method's commit in hand was pressed (see
-  // nativeEventFilter and eventFilter).
+  // When the key behind the input method's commit in hand was pressed: the
+  // key being handled, for Qt's own compose; for IBus and fcitx, which are
+  // asked about each key over D-Bus and commit before or in their answer,
+  // the oldest key whose answer is not over.
   std::chrono::steady_clock::time_point timeOfKeyBehindCommit() const;
 
   // Sees the X11 events before Qt handles them: the check's answer and every

@@ -11,7 +11,13 @@ namespace input {
 
 WaylandFrameTime::WaylandFrameTime(QWindow* window, QObject* parent)
     : QObject(parent), window_(window) {
-  window->installEventFilter(this);
+  // Shown already, the request goes with whatever Qt paints next, the
+  // cursor's blink at the latest.
+  if (window->isExposed()) {
+    request();
+  } else {
+    window->installEventFilter(this);
+  }
 }
 
 WaylandFrameTime::~WaylandFrameTime() {
