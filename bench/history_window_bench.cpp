@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableView>
@@ -23,7 +22,7 @@
 #include <functional>
 #include <vector>
 
-#include "history/csv_export.h"
+#include "history/history_export_command.h"
 #include "history/history_store.h"
 #include "history/history_table_model.h"
 #include "history/history_window_loader.h"
@@ -88,19 +87,14 @@ struct Export {
   qint64 bytes = 0;
 };
 
-Export exportAll(QWidget* window, const QString& csv) {
-  auto* table = window->findChild<QTableView*>(QStringLiteral("trials"));
+// The export of every trial, as typetrial --export-history FILE writes it.
+Export exportAll(const QString& history, const QString& csv) {
   Export result;
   resetPeak();
   const qint64 before = statusKb("VmRSS:");
   QElapsedTimer timer;
   timer.start();
-  QSaveFile file(csv);
-  if (!file.open(QIODevice::WriteOnly) || !history::writeCsv(*table->model(), file) ||
-      !file.commit()) {
-    std::fprintf(stderr, "export: %s\n", qPrintable(file.errorString()));
-    std::exit(1);
-  }
+  if (history::exportHistoryCommand(csv, history) != 0) std::exit(1);
   result.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   result.peakKb = statusKb("VmHWM:") - before;
   result.bytes = QFile(csv).size();
@@ -165,9 +159,8 @@ int main(int argc, char* argv[]) {
     toAll.push_back(timed(window, [&] { allSamples->click(); }));
     toCurrent.push_back(timed(window, [&] { allSamples->click(); }));
   }
-  allSamples->click();
-  const Export exported = exportAll(window, dir.filePath(QStringLiteral("history.csv")));
   delete window;
+  const Export exported = exportAll(path, dir.filePath(QStringLiteral("history.csv")));
 
   std::printf(
       "| Trials recorded | First open (module, Qt Charts) | Reopen, current sample | "

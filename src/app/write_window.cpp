@@ -14,6 +14,7 @@
 #include "app/window_text.h"
 #include "core/report.h"
 #include "core/trial_rules.h"
+#include "history/history_window_loader.h"
 #include "history/row_tool_tip.h"
 #include "input/server_clock.h"
 #include "input/typing_input.h"
@@ -193,10 +194,10 @@ void WriteWindow::apply(const trial::Decision& decision) {
   // neither.
   if (!record) return;
   if (!history_) history_.emplace();
-  historyStale_ = true;
   if (const auto error = history_->record(*record)) {
     throw std::runtime_error(ui::toLocalBytes(*error));
   }
+  history::refreshHistoryWindow(historyWindow_);
 }
 
 void WriteWindow::reportBest() {

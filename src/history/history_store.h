@@ -44,7 +44,7 @@ QString defaultHistoryPath();
 constexpr int kDefaultBusyTimeoutMs = 2000;
 
 // The newest schema this program writes, kept in PRAGMA user_version.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // The history of trials in an SQLite file, opened at the first record and
 // never before, through one named Qt SQL connection of this thread.
