@@ -4,10 +4,11 @@
 // between the current sample and all samples (until the repaint after the
 // click is done), and to export every trial as CSV, with the memory the
 // export adds at its peak. Prints Markdown rows.
-//   typetrial_history_window_bench [trials] [opens] [--history FILE]
+//   typetrial_history_window_bench [trials] [opens] [--history FILE [--as-it-is]]
 // --history reads FILE (made by typetrial_make_history, whose main sample
 // the window shows) instead of writing a scratch history of trials first:
-// a million trials take minutes to write.
+// a million trials take minutes to write. A FILE of an older schema is
+// brought to this one's by recording a trial, unless --as-it-is.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -112,6 +113,7 @@ int main(int argc, char* argv[]) {
     path = args[given + 1];
     args.remove(given, 2);
   }
+  const bool asItIs = args.removeAll(QStringLiteral("--as-it-is")) > 0;
   const int opens = args.size() > 2 ? args[2].toInt() : 10;
   QTemporaryDir dir;
   if (path.isEmpty()) {
@@ -126,6 +128,29 @@ int main(int argc, char* argv[]) {
       std::fprintf(stderr, "%s\n", qPrintable(error));
       return 1;
     }
+  }
+  // A history of an older program is brought to this one's schema by its
+  // next trial recorded, once: that trial's wait.
+  double migratedMs = -1;
+  int version = 0;
+  {
+    QSqlDatabase db =
+        QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("version"));
+    db.setDatabaseName(path);
+    QSqlQuery query(db);
+    if (db.open() && query.exec(QStringLiteral("PRAGMA user_version")) && query.next())
+      version = query.value(0).toInt();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("version"));
+  if (version < history::kSchemaVersion && !asItIs) {
+    history::HistoryStore store(path, QStringLiteral("bench-migrate"));
+    QElapsedTimer timer;
+    timer.start();
+    if (const QString error = bench::fillHistory(store, 1, 1, 3); !error.isEmpty()) {
+      std::fprintf(stderr, "%s\n", qPrintable(error));
+      return 1;
+    }
+    migratedMs = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   }
   qint64 trials = 0;
   {
@@ -170,6 +195,11 @@ int main(int argc, char* argv[]) {
   std::printf("| %lld | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.0f ms | %.0f ms |\n",
               trials, first, median(current), median(all), median(sortWpm), median(sortDate),
               median(toAll), median(toCurrent));
+  if (asItIs) std::printf("\nRead as it is, of version %d of the schema\n", version);
+  if (migratedMs >= 0) {
+    std::printf("\nVersion %d of the schema brought to %d by the first trial recorded: %.0f ms\n",
+                version, history::kSchemaVersion, migratedMs);
+  }
   std::printf("\n| Export CSV, all samples | Time | Memory added at its peak | File |\n");
   std::printf("|---|---|---|---|\n");
   std::printf("| %lld trials | %.0f ms | %.1f MB | %.1f MB |\n", trials, exported.ms,
