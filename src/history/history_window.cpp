@@ -144,6 +144,8 @@ HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, 
   chart_->setMinimumHeight(220);
   chart_->setAccessibleName(tr("Words per minute and accuracy over time"));
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // A narrow window wraps the totals rather than cutting them off.
+  totals_->setWordWrap(true);
   empty_->setAlignment(Qt::AlignCenter);
   empty_->setWordWrap(true);
   empty_->setTextFormat(Qt::PlainText);
@@ -281,12 +283,15 @@ void HistoryWindow::showTotals() {
     empty_->setText(emptyText());
     return;
   }
-  totals_->setText(
-      tr("Trials: %1    Time typing: %2    Best: %3 WPM    Median of the last ten: %4 WPM")
-          .arg(scope_.trials)
-          .arg(duration(scope_.ticks))
-          .arg(best_ ? best_->wpm : 0, 0, 'f', 1)
-          .arg(medianOfLastTen(reader_.database(), scope_), 0, 'f', 1));
+  // Each figure kept whole on its line when a narrow window wraps them.
+  const QStringList figures = {tr("Trials: %1").arg(scope_.trials),
+                               tr("Time typing: %1").arg(duration(scope_.ticks)),
+                               tr("Best: %1 WPM").arg(best_ ? best_->wpm : 0, 0, 'f', 1),
+                               tr("Median of the last ten: %1 WPM")
+                                   .arg(medianOfLastTen(reader_.database(), scope_), 0, 'f', 1)};
+  QStringList unbroken;
+  for (QString figure : figures) unbroken << figure.replace(u' ', QChar::Nbsp);
+  totals_->setText(unbroken.join(QStringLiteral("    ")));
 }
 
 QString HistoryWindow::emptyText() const {
@@ -355,8 +360,9 @@ void HistoryWindow::showChart() {
   }
   wpm->replace(wpmPoints);
   accuracy->replace(accuracyPoints);
-  chart->addSeries(accuracy);
+  // In the legend's order; the best's mark last, over both lines.
   chart->addSeries(wpm);
+  chart->addSeries(accuracy);
   chart->addSeries(best);
 
   // A line through a handful of trials is easy to miss; their points are not.
@@ -421,10 +427,10 @@ void HistoryWindow::applyPalette() {
   const ChartColours series = chartColours(colours);
   const QList<QAbstractSeries*> all = chart->series();
   if (all.size() != 3) return;
-  if (auto* accuracy = qobject_cast<QLineSeries*>(all[0])) {
+  if (auto* wpm = qobject_cast<QLineSeries*>(all[0])) wpm->setPen(QPen(series.wpm, 2));
+  if (auto* accuracy = qobject_cast<QLineSeries*>(all[1])) {
     accuracy->setPen(QPen(series.accuracy, 1.5));
   }
-  if (auto* wpm = qobject_cast<QLineSeries*>(all[1])) wpm->setPen(QPen(series.wpm, 2));
   if (auto* best = qobject_cast<QScatterSeries*>(all[2])) {
     // A star, and in the text's colour round it: told apart by its shape too.
     best->setMarkerShape(QScatterSeries::MarkerShapeStar);

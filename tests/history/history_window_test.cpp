@@ -44,6 +44,11 @@ QList<double> wpmsShown(QTableView* table) {
   return wpms;
 }
 
+// The totals line as it reads, its figures' own spaces as plain ones.
+QString totalsOf(QWidget* window) {
+  return window->findChild<QLabel*>(QStringLiteral("totals"))->text().replace(QChar::Nbsp, u' ');
+}
+
 // The trial a row lists.
 qint64 trialAt(QTableView* table, int row) {
   return table->model()->index(row, 0).data(HistoryTableModel::TrialIdRole).toLongLong();
@@ -192,14 +197,13 @@ void HistoryWindowTest::switchesToAllSamples() {
   QVERIFY(table && all);
   QVERIFY(!all->isChecked());
   QCOMPARE(table->model()->rowCount(), 2);
-  auto* totals = window->findChild<QLabel*>(QStringLiteral("totals"));
-  QVERIFY(totals);
-  QVERIFY2(totals->text().contains(QStringLiteral("Trials: 2 ")), qPrintable(totals->text()));
-  QVERIFY2(totals->text().contains(QStringLiteral("Best: 36.0 WPM")), qPrintable(totals->text()));
+  QCOMPARE(totalsOf(window), QStringLiteral("Trials: 2    Time typing: 0:00:02    Best: 36.0 WPM"
+                                            "    Median of the last ten: 30.0 WPM"));
   QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
   QVERIFY(all->isChecked());
   QCOMPARE(table->model()->rowCount(), 3);
-  QVERIFY2(totals->text().contains(QStringLiteral("Best: 48.0 WPM")), qPrintable(totals->text()));
+  QVERIFY2(totalsOf(window).contains(QStringLiteral("Best: 48.0 WPM")),
+           qPrintable(totalsOf(window)));
   closeAndWait(window);
 }
 
@@ -330,11 +334,10 @@ void HistoryWindowTest::refreshKeepsWhatItShows() {
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
   auto* all = window->findChild<QCheckBox*>(QStringLiteral("allSamples"));
-  auto* totals = window->findChild<QLabel*>(QStringLiteral("totals"));
   QTableView* table = tableOf(window);
   QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
   table->sortByColumn(HistoryTableModel::wpm, Qt::DescendingOrder);
-  QVERIFY2(totals->text().contains(QStringLiteral("Trials: 300 ")), qPrintable(totals->text()));
+  QVERIFY2(totalsOf(window).contains(QStringLiteral("Trials: 300 ")), qPrintable(totalsOf(window)));
   QAbstractItemModel* model = table->model();
   if (scrolled) {
     table->scrollTo(model->index(100, 0), QAbstractItemView::PositionAtTop);
@@ -351,7 +354,8 @@ void HistoryWindowTest::refreshKeepsWhatItShows() {
     QCOMPARE(store.record(trialOf("other", 2, 2, 1)), std::nullopt);
   }
   history::refreshHistoryWindow(window);
-  QTRY_VERIFY2(totals->text().contains(QStringLiteral("Trials: 302 ")), qPrintable(totals->text()));
+  QTRY_VERIFY2(totalsOf(window).contains(QStringLiteral("Trials: 302 ")),
+               qPrintable(totalsOf(window)));
   QVERIFY(all->isChecked());
   QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(HistoryTableModel::wpm));
   QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
