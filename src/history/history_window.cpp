@@ -48,6 +48,7 @@ constexpr int kChartPoints = 1500;
 // Up to this many trials are drawn with a mark each, beside the line.
 constexpr qsizetype kMarkedPoints = 60;
 constexpr qint64 kSecondsOfTwoDays = 2 * 24 * 3600;
+constexpr qint64 kSecondsOfHalfAYear = 182 * 24 * 3600;
 constexpr qint64 kLeastMarginSeconds = 5 * 60;
 constexpr int kMissedShown = 10;
 constexpr QSize kInitialSize{1000, 680};
@@ -148,11 +149,12 @@ HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, 
   totals_->setWordWrap(true);
   empty_->setAlignment(Qt::AlignCenter);
   empty_->setWordWrap(true);
-  empty_->setTextFormat(Qt::PlainText);
+  empty_->setTextFormat(Qt::RichText);
 
   auto* top = new QHBoxLayout;
   top->addWidget(allSamples_);
   top->addWidget(totals_, 1);
+  top->addStretch();  // where the totals are, while there are none
   top->addWidget(export_);
   auto* lower = new QSplitter(this);
   lower->addWidget(table_);
@@ -161,7 +163,7 @@ HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, 
   lower->setStretchFactor(1, 0);
   lower->setChildrenCollapsible(false);
   const int missedWidth =
-      fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 00000")) + 24;
+      fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 0000000")) + 24;
   missed_->setMinimumWidth(missedWidth);
   lower->setSizes({kInitialSize.width() - missedWidth, missedWidth});
   auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -295,16 +297,25 @@ void HistoryWindow::showTotals() {
 }
 
 QString HistoryWindow::emptyText() const {
-  if (readError_) return tr("The history cannot be read: %1").arg(*readError_);
+  // A heading, then what to do; the texts are ours but for the error's.
+  const auto page = [](const QString& heading, const QString& text) {
+    return QStringLiteral("<p style=\"font-size: large\"><b>%1</b></p><p>%2</p>")
+        .arg(heading, text);
+  };
+  if (readError_) {
+    return page(tr("The history cannot be read"), readError_->toHtmlEscaped());
+  }
   if (scope_.digest.isEmpty()) {
-    return tr(
-        "No trials yet.\n\nEach sample you type to its end is added here, with its speed "
-        "and accuracy.");
+    return page(tr("No trials yet"),
+                tr("Each sample you type to its end is added here, with its speed and accuracy."));
   }
   const bool othersHave = readScope(reader_.database(), QString()).trials > 0;
-  return tr("No trials of this sample yet.\n\nEach time you type it to its end, the trial is "
-            "added here, with its speed and accuracy.") +
-         (othersHave ? tr("\nTick All samples for the trials of the others.") : QString());
+  return page(tr("No trials of this sample yet"),
+              tr("Each time you type it to its end, the trial is added here, with its speed and "
+                 "accuracy.") +
+                  (othersHave ? QStringLiteral("<br>") +
+                                    tr("Tick All samples for the trials of the others.")
+                              : QString()));
 }
 
 void HistoryWindow::showMissed() {
@@ -373,11 +384,14 @@ void HistoryWindow::showChart() {
   time->setTitleText(tr("Date"));
   const QDateTime firstTime = QDateTime::fromMSecsSinceEpoch(first);
   const QDateTime lastTime = QDateTime::fromMSecsSinceEpoch(last);
-  // Trials of one sitting: days alone would label every tick the same.
-  time->setFormat(firstTime.secsTo(lastTime) < kSecondsOfTwoDays ? QStringLiteral("MMM d hh:mm")
-                                                                 : QStringLiteral("MMM d"));
+  // Trials of one sitting: days alone would label every tick the same;
+  // over half a year the months are what tell the ticks apart.
+  const qint64 span = firstTime.secsTo(lastTime);
+  time->setFormat(span < kSecondsOfTwoDays     ? QStringLiteral("MMM d hh:mm")
+                  : span < kSecondsOfHalfAYear ? QStringLiteral("MMM d")
+                                               : QStringLiteral("MMM yyyy"));
   // A margin on both sides, so the first and the last trial stand clear of the axes.
-  const qint64 margin = std::max<qint64>(kLeastMarginSeconds, firstTime.secsTo(lastTime) / 20);
+  const qint64 margin = std::max<qint64>(kLeastMarginSeconds, span / 20);
   time->setRange(firstTime.addSecs(-margin), lastTime.addSecs(margin));
   auto* wpmAxis = new QValueAxis(chart);
   wpmAxis->setTitleText(tr("WPM"));

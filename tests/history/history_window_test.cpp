@@ -235,9 +235,9 @@ void HistoryWindowTest::saysWhenThereAreNoTrials_data() {
   // five times, and "Best: 0.0 WPM".
   QTest::newRow("no history yet, this sample")
       << QStringLiteral("none") << history::sampleDigest("new")
-      << QStringLiteral("No trials of this sample yet.");
+      << QStringLiteral("No trials of this sample yet");
   QTest::newRow("no history yet, all samples")
-      << QStringLiteral("none") << QString() << QStringLiteral("No trials yet.");
+      << QStringLiteral("none") << QString() << QStringLiteral("No trials yet");
   QTest::newRow("trials of other samples only")
       << QStringLiteral("trials") << history::sampleDigest("new")
       << QStringLiteral("Tick All samples for the trials of the others.");
