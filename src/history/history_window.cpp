@@ -205,8 +205,8 @@ void HistoryWindow::onScopeChanged() {
 }
 
 void HistoryWindow::onExport() {
-  const QString path = QFileDialog::getSaveFileName(
-      this, tr("Export CSV"), QStringLiteral("history.csv"), tr("CSV files (*.csv)"));
+  const QString path = QFileDialog::getSaveFileName(this, tr("Export CSV"), tr("history.csv"),
+                                                    tr("CSV files (*.csv)"));
   if (path.isEmpty()) return;
   if (const auto error =
           exportHistoryCsv(reader_, scope_, model_->sortColumn(), model_->sortOrder(), path)) {
