@@ -163,7 +163,7 @@ HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, 
   lower->setStretchFactor(1, 0);
   lower->setChildrenCollapsible(false);
   const int missedWidth =
-      fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 0000000")) + 24;
+      fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 00000")) + 24;
   missed_->setMinimumWidth(missedWidth);
   lower->setSizes({kInitialSize.width() - missedWidth, missedWidth});
   auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -336,6 +336,17 @@ void HistoryWindow::showMissed() {
                 .arg(c.due)));
   }
   missed_->resizeColumnToContents(0);
+  // Wider for a long history's counts, never narrower than it opened.
+  int needed = 2 * missed_->frameWidth() + missed_->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < missed_->columnCount(); ++column) {
+    int widest = missed_->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < missed_->rowCount(); ++row) {
+      widest =
+          std::max(widest, missed_->sizeHintForIndex(missed_->model()->index(row, column)).width());
+    }
+    needed += widest;
+  }
+  if (needed > missed_->minimumWidth()) missed_->setMinimumWidth(needed);
 }
 
 void HistoryWindow::showChart() {
