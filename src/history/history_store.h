@@ -93,7 +93,8 @@ class HistoryStore {
 
 // Opens path under connectionName (WAL, a busy timeout) and brings its schema
 // to kSchemaVersion. An error text when it cannot; then the connection is
-// removed again. For the store and the history window alike.
+// removed again. The store's; the window "History" reads through a
+// HistoryReader, which never writes.
 std::optional<QString> openHistoryDatabase(const QString& path, const QString& connectionName,
                                            int busyTimeoutMs = kDefaultBusyTimeoutMs);
 
