@@ -74,19 +74,10 @@ std::optional<QString> writeHistoryCsv(const HistoryReader& history, const Scope
     query.prepare(kCsvColumns + trialsClause(scope, column, order, false, false));
     bindTrials(query, scope);
     if (!query.exec()) return query.lastError().text();
-    // A sample's trials follow one another in most orders: its field is
-    // made once for the run of them.
-    QString excerpt;
-    QByteArray excerptField;
     while (query.next()) {
-      const QString nextExcerpt = query.value(1).toString();
-      if (nextExcerpt != excerpt || excerptField.isEmpty()) {
-        excerpt = nextExcerpt;
-        excerptField = csvTextField(excerpt).toUtf8();
-      }
       chunk += query.value(0).toString().toLatin1();
       chunk += ',';
-      chunk += excerptField;
+      chunk += csvTextField(query.value(1).toString()).toUtf8();
       chunk += ',';
       chunk += query.value(2).toString().toLatin1();
       chunk += "\r\n";

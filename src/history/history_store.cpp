@@ -64,7 +64,8 @@ const QStringList& migration(int toVersion) {
   };
   // What the window "History" sorts and adds up by, one index a column of
   // its table (its CPS sorts by WPM, which is CPS * 12): with them it reads
-  // the page it shows of a million trials, not the million.
+  // the page it shows of a million trials, not the million; sorting by WPM
+  // there takes 4 ms, not 2.3 s (BENCHMARKS.md).
   static const QStringList version3 = {
       QStringLiteral("CREATE INDEX trials_by_excerpt ON trials (sample_excerpt)"),
       QStringLiteral("CREATE INDEX trials_by_line ON trials (line)"),
