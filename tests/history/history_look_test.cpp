@@ -5,6 +5,7 @@
 #include <QStyleFactory>
 #include <QtTest>
 #include <cmath>
+#include <memory>
 
 #include "history/history_look.h"
 
@@ -89,8 +90,8 @@ void HistoryLookTest::opensBesideWrite() {
 
 void HistoryLookTest::coloursDifferInBothPalettes_data() {
   QTest::addColumn<QPalette>("palette");
-  QTest::newRow("light (Fusion's own)")
-      << QStyleFactory::create(QStringLiteral("Fusion"))->standardPalette();
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  QTest::newRow("light (Fusion's own)") << fusion->standardPalette();
   // The dark palette of scripts/history_screenshot.sh --dark.
   QPalette dark;
   dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
