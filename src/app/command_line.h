@@ -9,9 +9,9 @@
 // typetrial [--line N] [--no-history] [FILE], or typetrial --export-history
 // FILE: what the command line asks for, read the GNU way. Long options may
 // be cut to any unambiguous start ("--vers"); "--" ends the options, so a
-// file named "-x" is given as "-- -x". Qt's standard options (-style fusion, -platform offscreen,
-// -reverse, ...) are taken as in any Qt program and handed on to
-// QApplication; after "--" nothing is Qt's.
+// file named "-x" is given as "-- -x". Qt's standard options (-style
+// fusion, -platform offscreen, -reverse, ...) are taken as in any Qt program
+// and handed on to QApplication; after "--" nothing is Qt's.
 struct CommandLine {
   enum class Action { run, help, version, usageError, exportHistory };
 
