@@ -20,11 +20,15 @@ constexpr char kContext[] = "CommandLine";
 constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Usage: typetrial [--line N] [--no-history] [FILE]\n"
+    "  or:  typetrial --export-history FILE\n"
     "Time how fast you type a line of text: the first line of FILE, or of\n"
     "file.txt in the working directory when no FILE is given.\n"
     "\n"
     "      --line N      start on line N of the file\n"
     "      --no-history  record no trial in the history for this run\n"
+    "      --export-history FILE\n"
+    "                    write every trial of the history to FILE as CSV (\"-\":\n"
+    "                    standard output), and exit\n"
     "      --help        display this help and exit\n"
     "      --version     output version information and exit\n"
     "\n"
@@ -83,16 +87,17 @@ const QtOption* findQtOption(std::string_view argument) {
   return nullptr;
 }
 
-enum class Option { help, version, line, noHistory };
+enum class Option { help, version, line, noHistory, exportHistory };
 struct LongOption {
   std::string_view name;
   Option option;
   bool takesValue = false;
 };
-constexpr std::array<LongOption, 4> kOptions{{{"help", Option::help},
+constexpr std::array<LongOption, 5> kOptions{{{"help", Option::help},
                                               {"version", Option::version},
                                               {"line", Option::line, true},
-                                              {"no-history", Option::noHistory}}};
+                                              {"no-history", Option::noHistory},
+                                              {"export-history", Option::exportHistory, true}}};
 
 // What the program answers instead of running: help, version or an error.
 CommandLine answer(CommandLine::Action action, std::string text, int exitStatus) {
@@ -163,6 +168,10 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
     case Option::noHistory:
       run.noHistory = true;
       return std::nullopt;
+    case Option::exportHistory:
+      run.action = CommandLine::Action::exportHistory;
+      run.exportFile = std::string(value);
+      return std::nullopt;
   }
   return std::nullopt;
 }
@@ -198,7 +207,9 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments) {
       return usageError(kInvalidOption, argument.substr(1, 1));
     }
   }
-  if (files.size() > 1) return usageError(kExtraOperand, files[1]);
+  // An export reads no sample: a file beside it is one too many.
+  const std::size_t samples = run.action == CommandLine::Action::exportHistory ? 0 : 1;
+  if (files.size() > samples) return usageError(kExtraOperand, files[samples]);
   if (!files.empty()) run.sampleFile = std::string(files.front());
   return run;
 }

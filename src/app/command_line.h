@@ -6,14 +6,14 @@
 #include <string_view>
 #include <vector>
 
-// typetrial [--line N] [--no-history] [FILE]: what the command line asks
-// for, read the GNU way. Long options may be cut to any unambiguous start
-// ("--vers"); "--" ends the options, so a file named "-x" is given as
-// "-- -x". Qt's standard options (-style fusion, -platform offscreen,
-// -reverse, ...) are taken as in any Qt program and handed on to
-// QApplication; after "--" nothing is Qt's.
+// typetrial [--line N] [--no-history] [FILE], or typetrial --export-history
+// FILE: what the command line asks for, read the GNU way. Long options may
+// be cut to any unambiguous start ("--vers"); "--" ends the options, so a
+// file named "-x" is given as "-- -x". Qt's standard options (-style
+// fusion, -platform offscreen, -reverse, ...) are taken as in any Qt program
+// and handed on to QApplication; after "--" nothing is Qt's.
 struct CommandLine {
-  enum class Action { run, help, version, usageError };
+  enum class Action { run, help, version, usageError, exportHistory };
 
   Action action = Action::run;
   // For run: the sample file; none for file.txt in the working directory.
@@ -33,6 +33,8 @@ struct CommandLine {
   std::optional<std::size_t> line;
   // For run: record no trial in the history.
   bool noHistory = false;
+  // For exportHistory: the file to write, "-" for standard output.
+  std::string exportFile;
 };
 
 // arguments: the command line without the program's name.

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -9,6 +10,7 @@
 #include "app/console_text.h"
 #include "app/remembered_settings.h"
 #include "app/write_window.h"
+#include "history/history_export_command.h"
 #include "os/display_env.h"
 #include "os/io_error.h"
 #include "os/line_index.h"
@@ -50,6 +52,10 @@ int main(int argc, char* argv[]) {
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine =
       readCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (commandLine.action == CommandLine::Action::exportHistory) {
+    QCoreApplication app(argc, argv);  // for Qt SQL's driver; no display
+    return history::exportHistoryCommand(QFile::decodeName(commandLine.exportFile.c_str()));
+  }
   if (commandLine.action != CommandLine::Action::run) {
     std::FILE* out = commandLine.exitStatus == 0 ? stdout : stderr;
     std::fputs(commandLine.text.c_str(), out);

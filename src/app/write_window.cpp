@@ -13,6 +13,7 @@
 
 #include "app/window_text.h"
 #include "core/report.h"
+#include "history/history_window_loader.h"
 #include "history/row_tool_tip.h"
 #include "input/server_clock.h"
 #include "input/typing_input.h"
@@ -175,10 +176,10 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
   // neither.
   if (!decision.completed || !keepsHistory()) return;
   if (!history_) history_.emplace();
-  historyStale_ = true;
   if (const auto error = history_->record(trialRecord(*decision.completed))) {
     throw std::runtime_error(ui::toLocalBytes(*error));
   }
+  history::refreshHistoryWindow(historyWindow_);
 }
 
 void WriteWindow::reportBest() {

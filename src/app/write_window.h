@@ -126,7 +126,6 @@ class WriteWindow : public QWidget {
   std::optional<history::HistoryStore> history_;
   QPointer<QWidget> historyWindow_;
   QString historyWindowDigest_;             // the sample it shows
-  bool historyStale_ = false;               // a trial was recorded since it opened
   std::optional<RecentFiles> recentFiles_;  // made with the menus
   QAction* keepHistory_ = nullptr;
   // The open sample file's lines; none when no file could be read.

@@ -558,8 +558,8 @@ void HistoryTest::historyWindowThatCannotOpenIsTold() {
   QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 3 )"));
 }
 
-// Opened on no history at all, it creates no file; opened again after the
-// first trial, it shows that trial.
+// Opened on no history at all, it creates no file; once the first trial is
+// recorded, it shows that trial.
 void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
   const auto trialsShown = [] {
     for (const QWidget* top : QApplication::topLevelWidgets()) {
@@ -576,7 +576,6 @@ void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   typeAbcInASecond();
-  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
   QTRY_COMPARE(trialsShown(), 1);
   QVERIFY(answerer_->shown.isEmpty());
 }

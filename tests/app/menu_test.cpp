@@ -580,7 +580,7 @@ void MenuTest::historyItem() {
   QCOMPARE(historyWindows(), QWidgetList{shown});
   QVERIFY(answerer_->shown.isEmpty());
 
-  // After a trial it would show an old history: a fresh one takes its place.
+  // A trial recorded is shown in the open window, which stays the one.
   const auto trialsShown = [&shown] {
     return shown->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
   };
@@ -590,11 +590,9 @@ void MenuTest::historyItem() {
   clock_.advance(1000ms);
   QTest::keyClicks(controls_->input, QStringLiteral("e"));
   QCOMPARE(controls_->results->rowCount(), 1);
+  QTRY_COMPARE(trialsShown(), before + 1);
   press(Qt::CTRL | Qt::Key_H);
-  QTRY_VERIFY(shown.isNull());
-  QTRY_COMPARE(historyWindows().size(), 1);
-  shown = historyWindows().constFirst();
-  QCOMPARE(trialsShown(), before + 1);
+  QCOMPARE(historyWindows(), QWidgetList{shown});
   shown->close();
   QTRY_VERIFY(shown.isNull());  // deleted when closed
 }
