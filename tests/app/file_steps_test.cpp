@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,9 @@ class FileStepsTest : public QObject {
   void emptyLog() { writeFile(logPath(), {}); }
   void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("best.txt"))); }
   void logDatedBefore1980();
+  void logLinkedToItself() { QVERIFY(QFile::link(QStringLiteral("best.txt"), logPath())); }
+  void homeIsAFile();
+  void homeTooLong() { qputenv("HOME", "/" + QByteArray(PATH_MAX, 'h')); }
 
   QString inWork(const char* name) const { return work_->filePath(QString::fromUtf8(name)); }
   QString logPath() const { return home_->filePath(QStringLiteral("best.txt")); }
@@ -114,6 +118,12 @@ void FileStepsTest::logDatedBefore1980() {
   QVERIFY(file.open(QIODevice::ReadWrite));
   QVERIFY(file.setFileTime(QDateTime(QDate(1979, 6, 1), QTime(12, 0)),
                            QFileDevice::FileModificationTime));
+}
+
+void FileStepsTest::homeIsAFile() {
+  const QString file = home_->filePath(QStringLiteral("plain"));
+  writeFile(file, "not a folder\n");
+  qputenv("HOME", file.toLocal8Bit());
 }
 
 void FileStepsTest::writeFile(const QString& path, const QByteArray& bytes) const {
@@ -298,6 +308,16 @@ void FileStepsTest::closeReportsAndLogs_data() {
   QTest::newRow("a log dated before 1980 gets its line")
       << &FileStepsTest::logDatedBefore1980 << true << best
       << QByteArray("kept\r\n25 characters in 5.23 seconds(4.78 cps)\r\n");
+  // A log the system will not tell about is not there: no error box, and
+  // the window closes. A folder that cannot be searched needs a user other
+  // than root: tests/e2e/log_existence_e2e.sh.
+  const QString none = QStringLiteral("25 characters in 0 seconds(0 cps)");
+  QTest::newRow("a log linked to itself (ELOOP)")
+      << &FileStepsTest::logLinkedToItself << false << none << QByteArray("<absent>");
+  QTest::newRow("a home longer than PATH_MAX (ENAMETOOLONG)")
+      << &FileStepsTest::homeTooLong << false << none << QByteArray("<absent>");
+  QTest::newRow("a home that is a file (ENOTDIR)")
+      << &FileStepsTest::homeIsAFile << false << none << QByteArray("<absent>");
 }
 
 void FileStepsTest::closeReportsAndLogs() {
