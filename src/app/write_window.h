@@ -95,7 +95,8 @@ class WriteWindow : public QWidget {
 
  private:
   void readSampleFile(const std::string& path);
-  void showSample(std::string text);
+  // text, line (from 1) of the sample file, as the sample.
+  void showSample(std::string text, std::size_t line);
   void createMenus();
   // Opens path as the sample file, on its first line; the results stay.
   void openFile(const std::string& path);

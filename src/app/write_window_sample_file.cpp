@@ -56,7 +56,7 @@ void WriteWindow::loadSample(const std::optional<std::string>& path, std::size_t
       lines_.emplace(file);
     } else {
       os::SampleLines lines(file);
-      showSample(lines.line(line));
+      showSample(lines.line(line), line);
       lines_ = std::move(lines);
       lineNumber_ = line;
     }
@@ -72,18 +72,16 @@ void WriteWindow::readSampleFile(const std::string& path) {
   sampleFile.openRead();
   std::string line = sampleFile.readLine();
   sampleFile.close();
-  showSample(std::move(line));  // moved: a sample may be megabytes
+  showSample(std::move(line), 1);  // moved: a sample may be megabytes
 }
 
-void WriteWindow::showSample(std::string text) {
+void WriteWindow::showSample(std::string text, std::size_t line) {
   sample_->setText(std::move(text));
   accuracy_.setSample(sample_->text());
   input_->setTypesTabs(sample_->text().find('\t') != std::string::npos);
-  std::string note = trial::untypeableNote(sample_->text());
-  if (const std::string invisible = trial::invisibleNote(sample_->text()); !invisible.empty()) {
-    note += (note.empty() ? "" : " ") + invisible;
+  if (const std::string note = trial::sampleNote(sample_->text(), line); !note.empty()) {
+    ui::showMessage(note);
   }
-  if (!note.empty()) ui::showMessage(note);
 }
 
 void WriteWindow::onOpen() {
@@ -144,7 +142,7 @@ void WriteWindow::onGoToLine() {
 
 void WriteWindow::showLine(os::SampleLines::Line line) {
   abandonTrial();
-  showSample(std::move(line.text));
+  showSample(std::move(line.text), line.number);
   lineNumber_ = line.number;
   updateCorner();
 }

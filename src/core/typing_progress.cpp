@@ -10,12 +10,10 @@ namespace {
 // A well-formed UTF-8 sequence is at most this long.
 constexpr std::size_t kLongestSequence = 4;
 
-constexpr char kNoteStart[] = "This sample cannot be typed: ";
+constexpr char kCannotBeTyped[] = "cannot be typed: ";
 constexpr char kNoteEnd[] =
     ". No key types it, so no trial can be completed; the sample is used as it is.";
-constexpr char kEmptyNote[] =
-    "This sample is empty: the first line of the file holds no text, so no trial can be "
-    "completed.";
+constexpr char kEmptyNote[] = " holds no text, so no trial can be completed.";
 
 constexpr char32_t kByteOrderMark = 0xFEFF;
 // How a character without a key is typed where the input method offers it
@@ -43,6 +41,16 @@ std::string hex4(char32_t c) {
   return text;
 }
 
+// "line 3 of the file"
+std::string lineOfTheFile(std::size_t line) {
+  return "line " + std::to_string(line) + " of the file";
+}
+
+// "This sample, line 3 of the file, ", which each note starts with.
+std::string thisSample(std::size_t line) {
+  return "This sample, " + lineOfTheFile(line) + ", ";
+}
+
 }  // namespace
 
 std::size_t matchedLength(std::string_view sample, std::string_view typed) {
@@ -59,8 +67,8 @@ std::size_t matchedLength(std::string_view sample, std::string_view typed) {
   return matched;
 }
 
-std::string untypeableNote(std::string_view sample) {
-  if (sample.empty()) return kEmptyNote;
+std::string untypeableNote(std::string_view sample, std::size_t line) {
+  if (sample.empty()) return "This sample is empty: " + lineOfTheFile(line) + kEmptyNote;
   std::size_t position = 0;  // in characters, from 1
   std::size_t count = 0;
   std::string first;
@@ -83,7 +91,7 @@ std::string untypeableNote(std::string_view sample) {
     rest.remove_prefix(length == 0 ? 1 : length);
   }
   if (count == 0) return {};
-  std::string note = kNoteStart + first;
+  std::string note = thisSample(line) + kCannotBeTyped + first;
   if (count > 1) note += " (" + std::to_string(count) + " such characters in all)";
   return note + kNoteEnd;
 }
@@ -94,7 +102,7 @@ bool isInvisible(char32_t c) {
          (c >= 0x2066 && c <= 0x206F) || c == kByteOrderMark || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
-std::string invisibleNote(std::string_view sample) {
+std::string invisibleNote(std::string_view sample, std::size_t line) {
   std::size_t position = 0;  // in characters, from 1
   std::size_t count = 0;
   std::string first;
@@ -112,7 +120,9 @@ std::string invisibleNote(std::string_view sample) {
       continue;
     }
     if (const char32_t c = codePoint(rest, length); isInvisible(c)) {
-      if (position == 1 && c == kByteOrderMark) {
+      // Only the file's own mark can be saved away; on another line it is
+      // a character like the others.
+      if (position == 1 && line == 1 && c == kByteOrderMark) {
         startsWithMark = true;
       } else if (count++ == 0) {
         first = "character " + std::to_string(position) + " is " + hex4(c);
@@ -122,17 +132,24 @@ std::string invisibleNote(std::string_view sample) {
   }
   std::string note;
   if (startsWithMark) {
-    note =
-        "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
-        "first (" +
-        std::string(kHowToType) + "), or save the file without it.";
+    note = thisSample(line) +
+           "starts with a byte-order mark (U+FEFF), which shows as nothing: type it first (" +
+           kHowToType + "), or save the file without it.";
   }
   if (count > 0) {
-    if (!note.empty()) note += ' ';
-    note += "This sample holds characters that show as nothing: " + first;
+    note += note.empty() ? thisSample(line) + "holds" : " It also holds";
+    note += " characters that show as nothing: " + first;
     if (count > 1) note += " (" + std::to_string(count) + " such characters in all)";
     note +=
         "; the label marks each one, and each is typed as it is (" + std::string(kHowToType) + ").";
+  }
+  return note;
+}
+
+std::string sampleNote(std::string_view sample, std::size_t line) {
+  std::string note = untypeableNote(sample, line);
+  if (const std::string invisible = invisibleNote(sample, line); !invisible.empty()) {
+    note += (note.empty() ? "" : " ") + invisible;
   }
   return note;
 }

@@ -168,14 +168,14 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::newRow("empty first line")
       << QByteArray("\r\nsecond") << QByteArray()
       << QStringLiteral(
-             "This sample is empty: the first line of the file holds no text, so no trial can be "
+             "This sample is empty: line 1 of the file holds no text, so no trial can be "
              "completed.");
   QTest::newRow("no byte-order mark handling, but a word of it")
       << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi")
       << QStringLiteral(
-             "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
-             "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file "
-             "without it.");
+             "This sample, line 1 of the file, starts with a byte-order mark (U+FEFF), which "
+             "shows as nothing: type it first (Ctrl+Shift+U, its code in hexadecimal, then "
+             "Space), or save the file without it.");
   QTest::newRow("a zero-width space is named, with what to type")
       << QByteArray(
              "a\xE2\x80\x8B"
@@ -184,14 +184,14 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
              "a\xE2\x80\x8B"
              "b")
       << QStringLiteral(
-             "This sample holds characters that show as nothing: character 2 is U+200B; the "
-             "label marks each one, and each is typed as it is (Ctrl+Shift+U, its code in "
-             "hexadecimal, then Space).");
+             "This sample, line 1 of the file, holds characters that show as nothing: "
+             "character 2 is U+200B; the label marks each one, and each is typed as it is "
+             "(Ctrl+Shift+U, its code in hexadecimal, then Space).");
   QTest::newRow("bytes that are not UTF-8")
       << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF")
-      << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
-         "characters in all). No key types it, so no trial can be completed; the sample is "
-         "used as it is.";
+      << "This sample, line 1 of the file, cannot be typed: character 4 is a byte that is not "
+         "UTF-8 text (2 such characters in all). No key types it, so no trial can be completed; "
+         "the sample is used as it is.";
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {

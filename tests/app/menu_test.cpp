@@ -244,6 +244,15 @@ void MenuTest::startOnALine() {
   press(Qt::CTRL | Qt::Key_PageUp);
   QCOMPARE(sample(), QStringLiteral("one"));
 
+  // An empty line is told by its number.
+  startOn(lessonsPath(), 3);
+  QCOMPARE(sample(), QString());
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("This sample is empty: line 3 of the file holds no text, so no trial "
+                          "can be completed."));
+  answerer_->shown.clear();
+
   // A file that cannot be read is told as without a line.
   startOn(work_.filePath(QStringLiteral("missing.txt")), 2);
   QCOMPARE(answerer_->shown.size(), 1);
