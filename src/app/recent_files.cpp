@@ -40,7 +40,9 @@ void RecentFiles::fillMenu() {
       rememberedSettings().value(QString::fromLatin1(kRecentFilesKey)).toStringList();
   int number = 0;
   for (const QString& path : recent) {
-    const QString item = QStringLiteral("&%1 %2").arg(++number).arg(QFileInfo(path).fileName());
+    // Its number is its letter: an "&" in the name is drawn, not a second one.
+    const QString name = QFileInfo(path).fileName().replace(u'&', QStringLiteral("&&"));
+    const QString item = QStringLiteral("&%1 %2").arg(++number).arg(name);
     QAction* action = menu_->addAction(item, context_, [open = open_, path] { open(path); });
     action->setToolTip(path);
     action->setStatusTip(path);

@@ -21,6 +21,7 @@
 #include "ui/dispatch.h"
 #include "ui/message_dialog.h"
 #include "ui/sample_label.h"
+#include "ui/typed_ahead.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ constexpr char kTextFilesFilter[] = "Text files (*.txt)";
 constexpr char kAllFilesFilter[] = "All files (*)";
 constexpr char kGoToLineTitle[] = "Go to Line";
 constexpr char kGoToLineLabel[] = "Line (1 to %1):";
+constexpr char kGoToLineName[] = "goToLineDialog";
 
 // The corner: "lessons.txt, line 3 of 40".
 constexpr char kCornerLine[] = "%1, line %2 of %3";
@@ -128,15 +130,30 @@ void WriteWindow::onPreviousLine() {
 void WriteWindow::onGoToLine() {
   ui::dispatch([this] {
     if (!lines_ || lines_->count() < 2) return QApplication::beep();
+    if (auto* shown = findChild<QInputDialog*>(QString::fromLatin1(kGoToLineName))) {
+      return shown->activateWindow();
+    }
     const int most = static_cast<int>(std::min<std::size_t>(lines_->count(), INT_MAX));
-    bool chosen = false;
-    const int number =
-        QInputDialog::getInt(this, uiText(kGoToLineTitle), uiText(kGoToLineLabel).arg(most),
-                             static_cast<int>(lineNumber_), 1, most, 1, &chosen);
-    if (!chosen) return;
-    const auto line = static_cast<std::size_t>(number);
-    if (line == lineNumber_) return abandonTrial();
-    showLine({line, lines_->line(line)});
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(kGoToLineName);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(uiText(kGoToLineTitle));
+    dialog->setLabelText(uiText(kGoToLineLabel).arg(most));
+    dialog->setInputMode(QInputDialog::IntInput);
+    dialog->setIntRange(1, most);
+    dialog->setIntValue(static_cast<int>(lineNumber_));
+    connect(dialog, &QInputDialog::intValueSelected, this, [this](int number) {
+      ui::dispatch([this, number] {
+        // The window went on while the box showed: another file may be open.
+        const auto line = static_cast<std::size_t>(number);
+        if (!lines_ || line > lines_->count()) return QApplication::beep();
+        if (line == lineNumber_) return abandonTrial();
+        showLine({line, lines_->line(line)});
+      });
+    });
+    // Over the window, which it leaves usable: the keys typed ahead of it
+    // are the input's.
+    ui::showInFrontOfTyping(*dialog);
   });
 }
 
