@@ -15,9 +15,8 @@ namespace {
 // went before.
 class NoAltModeStyle : public QProxyStyle {
  public:
-  int styleHint(StyleHint hint, const QStyleOption* option = nullptr,
-                const QWidget* widget = nullptr,
-                QStyleHintReturn* returnData = nullptr) const override {
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
     if (hint == SH_MenuBar_AltKeyNavigation) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
