@@ -116,7 +116,7 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   const QFont textFont = scale(ui::monospaceFont(uiText(kTextFontFamily), kTextFontPixels));
   sample_->setFont(textFont);
   input_->setFont(textFont);
-  useSample(kPlaceholderSample);  // a trial can be typed on it too
+  useSample(kPlaceholderSample, 1);  // a trial can be typed on it too
   results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
 
   sample_->setObjectName("sample");

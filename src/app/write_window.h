@@ -92,8 +92,8 @@ class WriteWindow : public QWidget {
   // Every new sample comes in here, whichever way brought it: the trial in
   // progress is abandoned, the run takes the sample and the label shows it,
   // Tab types a tab when it holds one, and what cannot be typed or seen of
-  // it is told.
-  void useSample(std::string text);
+  // it is told, naming line (from 1), the line of the file it comes from.
+  void useSample(std::string text, std::size_t line);
   std::string readSampleFile(const std::string& path);
   void createMenus();
   // Opens path as the sample file, on its first line; the results stay.

@@ -85,13 +85,15 @@ void pressKeys(QWidget* input, const QString& keys, FakeClock& clock) {
   }
 }
 
-// Answers the next modal dialog of type Dialog with answer, once it is up.
+// Answers the next dialog of type Dialog with answer, once it is up and
+// has the focus, whether it blocks the window or not.
 template <typename Dialog>
 void answerNext(std::function<void(Dialog*)> answer) {
   auto* poll = new QTimer;
   poll->setInterval(1);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(modal != nullptr ? modal : QApplication::activeWindow());
     if (dialog == nullptr || !dialog->isVisible()) return;
     poll->deleteLater();
     poll->stop();
@@ -370,6 +372,8 @@ void HistoryTest::newSampleWhicheverWayItCame_data() {
       dialog->accept();
     });
     QTest::keySequence(input, Qt::CTRL | Qt::Key_G);
+    // The box blocks nothing: the line is there once it has gone.
+    QTRY_VERIFY(input->window()->findChild<QInputDialog*>() == nullptr);
   });
   QTest::newRow("--line") << "ways.txt" << 1 << 2 << Move([this](WriteWindow& window, QWidget*) {
     window.loadSample(work_.filePath(QStringLiteral("ways.txt")).toStdString(), 2);

@@ -2,6 +2,7 @@
 // quitting from the menus, the keys the menus take and leave to the input,
 // the history settings, and the file and line in the menu bar's corner.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -12,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -19,12 +21,14 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
 #include "ui/message_dialog.h"
+#include "ui/typed_ahead.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -49,13 +53,15 @@ void writeFile(const QString& path, const QByteArray& content) {
   QCOMPARE(file.write(content), content.size());
 }
 
-// Answers the next modal dialog of type Dialog with answer, once it is up.
+// Answers the next dialog of type Dialog with answer, once it is up and
+// has the focus, whether it blocks the window or not.
 template <typename Dialog>
 void answerNext(std::function<void(Dialog*)> answer) {
   auto* poll = new QTimer;
   poll->setInterval(1);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(modal != nullptr ? modal : QApplication::activeWindow());
     if (dialog == nullptr || !dialog->isVisible()) return;
     poll->deleteLater();
     poll->stop();
@@ -76,6 +82,13 @@ class MenuTest : public QObject {
 
   void menusAndTheirKeys_data();
   void menusAndTheirKeys();
+  void everyLetterIsItsOwn();
+  void loneAltLeavesTheKeysToTheInput_data();
+  void loneAltLeavesTheKeysToTheInput();
+  void altAndALetterOpensItsMenu();
+  void f10OpensTheFirstMenu();
+  void keysTypedAheadOfABoxReachTheInput_data();
+  void keysTypedAheadOfABoxReachTheInput();
   void layoutStaysUnderTheMenuBar();
   void nextAndPreviousSkipEmptyLines();
   void moveAbandonsTheTrial();
@@ -211,7 +224,165 @@ void MenuTest::menusAndTheirKeys() {
   QStringList titles;
   for (const QAction* each : controls_->menuBar->actions()) titles << each->text();
   QCOMPARE(titles, QStringList({QStringLiteral("&File"), QStringLiteral("&Sample"),
-                                QStringLiteral("Hi&story"), QStringLiteral("&Help")}));
+                                QStringLiteral("His&tory"), QStringLiteral("&Help")}));
+}
+
+namespace {
+
+// The letters of actions, each told once: problems, if any, go to found.
+void checkLetters(const QList<QAction*>& actions, const QString& where, QStringList& found) {
+  QSet<QString> letters;
+  for (const QAction* action : actions) {
+    // A greyed-out "No recent files" is no item to choose.
+    if (action->isSeparator() || !action->isEnabled()) continue;
+    const QString letter = QKeySequence::mnemonic(action->text()).toString();
+    if (letter.isEmpty()) found << where + u": no letter in " + action->text();
+    if (letters.contains(letter)) {
+      found << where + u": " + letter + u" twice, at " + action->text();
+    }
+    letters.insert(letter);
+    if (action->menu() != nullptr) {
+      checkLetters(action->menu()->actions(), where + u" > " + action->text(), found);
+    }
+  }
+}
+
+}  // namespace
+
+void MenuTest::everyLetterIsItsOwn() {
+  // Read from the menus as they are: the titles on the bar, and the items
+  // of each menu and submenu, with a few recent files among them, one with
+  // an "&" in its name.
+  for (const char* name : {"b&w.txt", "other.txt"}) {
+    const QString path = work_.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("text\n");
+    file.close();
+    startOn(path);
+  }
+  QStringList found;
+  checkLetters(controls_->menuBar->actions(), QStringLiteral("the menu bar"), found);
+  QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+  QVERIFY(action(QStringLiteral("openrecent"), QStringLiteral("&2 b&&w.txt")) != nullptr);
+}
+
+// A lone tap of Alt, or of AltGr (on a US layout the right Alt, which Qt
+// tells as Alt), in the middle of a trial leaves the focus in the input
+// box: the keys after it type on, and the trial completes.
+void MenuTest::loneAltLeavesTheKeysToTheInput_data() {
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::newRow("Alt") << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier);
+  QTest::newRow("AltGr") << Qt::Key_AltGr << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
+}
+
+void MenuTest::loneAltLeavesTheKeysToTheInput() {
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  // As a key of no text: QTest knows no text for AltGr.
+  QTest::sendKeyEvent(QTest::Press, controls_->input, key, QString(), modifiers);
+  QTest::sendKeyEvent(QTest::Release, controls_->input, key, QString(), modifiers);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  QCOMPARE(controls_->menuBar->activeAction(), nullptr);
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("0.3 ( 10 )"));
+}
+
+// Alt and a title's letter still open its menu; Esc closes it and the keys
+// go back to the input at once.
+void MenuTest::altAndALetterOpensItsMenu() {
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  QTest::keyClick(controls_->input, Qt::Key_F, Qt::AltModifier);
+  const auto* file = window_->findChild<QMenu*>(QStringLiteral("file"));
+  QTRY_COMPARE(QApplication::activePopupWidget(), file);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
+}
+
+// F10 opens the first menu, its first item lit; Right moves along the bar.
+void MenuTest::f10OpensTheFirstMenu() {
+  press(Qt::Key_F10);
+  auto* file = window_->findChild<QMenu*>(QStringLiteral("file"));
+  QTRY_COMPARE(QApplication::activePopupWidget(), file);
+  QCOMPARE(file->activeAction(), action(QStringLiteral("file"), QStringLiteral("&Open…")));
+  QTest::keyClick(file, Qt::Key_Right);
+  QTRY_COMPARE(QApplication::activePopupWidget(),
+               window_->findChild<QMenu*>(QStringLiteral("sample")));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+}
+
+// A box that a key opens in a trial shows over the window, and the keys
+// typed in the moment it opens, before the user can have seen it, reach the
+// input: a space among them neither presses its button nor is lost. Once
+// the box can have been seen its keys are the user's to give it: Esc closes
+// it, and the window has the keys back.
+void MenuTest::keysTypedAheadOfABoxReachTheInput_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QKeyCombination>("key");
+  QTest::addColumn<QKeyCombination>("item");  // in the menu the key opens; none for a shortcut
+  QTest::newRow("F1, the keys") << "keysBox" << QKeyCombination(Qt::Key_F1) << QKeyCombination();
+  QTest::newRow("Alt+H, A: about")
+      << "aboutBox" << (Qt::ALT | Qt::Key_H) << QKeyCombination(Qt::Key_A);
+  QTest::newRow("Ctrl+G, go to line")
+      << "goToLineDialog" << (Qt::CTRL | Qt::Key_G) << QKeyCombination();
+}
+
+void MenuTest::keysTypedAheadOfABoxReachTheInput() {
+  QFETCH(QString, box);
+  QFETCH(QKeyCombination, key);
+  QFETCH(QKeyCombination, item);
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  press(key);
+  if (item != QKeyCombination()) {
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keySequence(QApplication::activePopupWidget(), item);
+  }
+  const auto visible = [&]() -> QDialog* {
+    auto* found = window_->findChild<QDialog*>(box);
+    return found != nullptr && found->isVisible() ? found : nullptr;
+  };
+  QTRY_VERIFY(visible() != nullptr);
+  const QPointer<QDialog> shown = visible();
+  QVERIFY(shown != nullptr);
+  // Not qWaitForWindowActive: a box that blocks nothing counts as active with
+  // its window.
+  QTRY_COMPARE(QApplication::activeWindow(), shown.data());
+  const auto* typedAhead = shown->findChild<ui::TypedAhead*>();
+  QVERIFY(typedAhead != nullptr && !typedAhead->seen());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);  // the window is not blocked
+
+  // Typed on at once, into the box that has the focus.
+  for (const Qt::Key typed : {Qt::Key_N, Qt::Key_Space, Qt::Key_Return}) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(!shown.isNull() && shown->isVisible() && shown->isAncestorOf(focus),
+             "the box shows, with the focus");
+    QTest::keyClick(focus, typed);
+  }
+  QVERIFY(!shown.isNull() && shown->isVisible());
+  QCOMPARE(controls_->input->text(), QStringLiteral("on "));
+  QCOMPARE(sample(), QStringLiteral("one"));
+
+  // Seen: the user's keys for the box.
+  QTRY_VERIFY(typedAhead->seen());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(shown.isNull() || !shown->isVisible());
+  QCOMPARE(controls_->input->text(), QStringLiteral("on "));
+  backToWindow();
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
 }
 
 // The controls keep their places relative to the area under the menu bar,
@@ -277,6 +448,15 @@ void MenuTest::startOnALine() {
   press(Qt::CTRL | Qt::Key_PageUp);
   QCOMPARE(sample(), QStringLiteral("one"));
 
+  // An empty line is told by its number.
+  startOn(lessonsPath(), 3);
+  QCOMPARE(sample(), QString());
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("This sample is empty: line 3 of the file holds no text, so no trial "
+                          "can be completed."));
+  answerer_->shown.clear();
+
   // A file that cannot be read is told as without a line.
   startOn(work_.filePath(QStringLiteral("missing.txt")), 2);
   QCOMPARE(answerer_->shown.size(), 1);
@@ -293,13 +473,44 @@ void MenuTest::goToLine() {
     dialog->accept();
   });
   press(Qt::CTRL | Qt::Key_G);
-  backToWindow();
-  QCOMPARE(sample(), QStringLiteral("three"));
+  QTRY_COMPARE(sample(), QStringLiteral("three"));
   QCOMPARE(corner(), QStringLiteral("lessons.txt, line 5 of 6"));
+  backToWindow();
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
 
+  const auto dialogShown = [this] {
+    const auto* dialog = window_->findChild<QInputDialog*>();
+    return dialog != nullptr && dialog->isVisible();
+  };
   answerNext<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
   press(Qt::CTRL | Qt::Key_G);
+  QTRY_VERIFY(dialogShown());
+  QTRY_VERIFY(!dialogShown());
   QCOMPARE(sample(), QStringLiteral("three"));
+
+  // Another file opened while it shows: the line is one of that file's, and
+  // a line it no longer has is refused by the file's own count.
+  press(Qt::CTRL | Qt::Key_G);
+  QTRY_VERIFY(dialogShown());
+  const QPointer<QInputDialog> dialog = window_->findChild<QInputDialog*>();
+  dialog->setTextValue(QStringLiteral("6"));
+  const QString shorter = work_.filePath(QStringLiteral("shorter.txt"));
+  writeFile(shorter, "first\nsecond\n");
+  window_->loadSample(shorter.toStdString());
+  QTRY_COMPARE(corner(), QStringLiteral("shorter.txt, line 1 of 2"));
+  QCOMPARE(sample(), QStringLiteral("first"));
+  QVERIFY(answerer_->shown.isEmpty());
+  dialog->accept();
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("There is no line “6”. Type a number from 1 to 2."));
+  QVERIFY(!dialog.isNull() && dialog->isVisible());
+  QCOMPARE(dialog->labelText(), QStringLiteral("Line (1 to 2):"));
+  answerer_->shown.clear();
+  dialog->setTextValue(QStringLiteral("2"));
+  dialog->accept();
+  QTRY_COMPARE(sample(), QStringLiteral("second"));
+  QCOMPARE(corner(), QStringLiteral("shorter.txt, line 2 of 2"));
   QVERIFY(answerer_->shown.isEmpty());
 }
 
@@ -315,10 +526,11 @@ void MenuTest::goToLineRefuses_data() {
   QTest::newRow("past 64 bits") << "18446744073709551621";
 }
 
-// Refused with a message, then asked again with the text to mend.
+// Refused with a message; the box stays, with the text to mend, and has
+// the keys again.
 void MenuTest::goToLineRefuses() {
   QFETCH(QString, typed);
-  QString askedAgainWith;
+  std::optional<QString> askedAgainWith;
   answerNext<QInputDialog>([typed, &askedAgainWith](QInputDialog* first) {
     first->setTextValue(typed);
     first->accept();
@@ -328,12 +540,13 @@ void MenuTest::goToLineRefuses() {
     });
   });
   press(Qt::CTRL | Qt::Key_G);
+  QTRY_VERIFY(askedAgainWith.has_value());
   backToWindow();
   QCOMPARE(answerer_->shown.size(), 1);
   QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[0].text,
            QStringLiteral("There is no line “%1”. Type a number from 1 to 6.").arg(typed));
-  QCOMPARE(askedAgainWith, typed);
+  QCOMPARE(*askedAgainWith, typed);
   QCOMPARE(sample(), QStringLiteral("one"));
   QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
 }
@@ -350,8 +563,8 @@ void MenuTest::goToLineBeyondMillions() {
     dialog->accept();
   });
   press(Qt::CTRL | Qt::Key_G);
+  QTRY_COMPARE(sample(), QStringLiteral("line 5000001"));
   backToWindow();
-  QCOMPARE(sample(), QStringLiteral("line 5000001"));
   QCOMPARE(corner(), QStringLiteral("millions.txt, line 5000001 of 5000001"));
   QVERIFY(answerer_->shown.isEmpty());
 }
@@ -598,15 +811,31 @@ void MenuTest::historyItem() {
 }
 
 void MenuTest::keysAndAboutBoxes() {
+  // Each box is one: asked for again, the one that shows comes forward.
+  const auto boxes = [this] {
+    QList<QMessageBox*> shown;
+    for (QMessageBox* box : window_->findChildren<QMessageBox*>()) {
+      if (box->isVisible()) shown << box;
+    }
+    return shown;
+  };
   press(Qt::Key_F1);
-  QTRY_COMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].title, QStringLiteral("Keys"));
-  for (const char* key : {"Ctrl+Page Down", "Ctrl+Q", "Ctrl+Delete", "Ctrl+H"}) {
-    QVERIFY2(answerer_->shown[0].text.contains(QLatin1String(key)), key);
+  QTRY_COMPARE(boxes().size(), 1);
+  QMessageBox* keys = boxes().constFirst();
+  QCOMPARE(keys->windowTitle(), QStringLiteral("Keys"));
+  for (const char* key : {"Ctrl+Page Down", "Ctrl+Q", "Ctrl+Delete", "Ctrl+H", "F10"}) {
+    QVERIFY2(keys->text().contains(QLatin1String(key)), key);
   }
+  backToWindow();
+  press(Qt::Key_F1);
+  QCOMPARE(boxes(), QList<QMessageBox*>{keys});
   action(QStringLiteral("help"), QStringLiteral("&About Typetrial"))->trigger();
-  QTRY_COMPARE(answerer_->shown.size(), 2);
-  QVERIFY(answerer_->shown[1].text.contains(QStringLiteral("Typetrial")));
+  QTRY_COMPARE(boxes().size(), 2);
+  QMessageBox* about = boxes().value(0) == keys ? boxes().value(1) : boxes().value(0);
+  QVERIFY(about->text().contains(QStringLiteral(TYPETRIAL_VERSION)));
+  QVERIFY(answerer_->shown.isEmpty());  // neither blocks the window
+  for (QMessageBox* box : {keys, about}) box->button(QMessageBox::Ok)->click();
+  QTRY_COMPARE(boxes().size(), 0);
   backToWindow();
   QTRY_COMPARE(QApplication::focusWidget(), controls_->input);
 }
