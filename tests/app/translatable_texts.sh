@@ -19,7 +19,14 @@ translated=(
   "= No recent files"
   "= %1 is no longer there; it is taken off Open Recent."
   "= OK"
-  # Add here as they are marked: "= &File" (menus), "= History" (its window).
+  "= &File"
+  "= His&tory"
+  "= History"
+  "= &Export CSV…"
+  "= Keyboard"
+  "= Show &weak keys"
+  "= Home row"
+  "= Shift"
 )
 fixed=(
   "= Write"
