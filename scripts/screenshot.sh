@@ -5,7 +5,9 @@
 # docs/screenshot-wayland.png on a private headless sway, typed by wtype.
 # --scene hebrew takes docs/screenshot-hebrew[-wayland].png, a long Hebrew
 # line half typed with a slip; --scene tab docs/screenshot-tab[-wayland].png,
-# a sample with tabs and a zero-width space, typed past the space.
+# a sample with tabs and a zero-width space, typed past the space; --scene
+# indent docs/screenshot-indent[-wayland].png, a line indented by eight spaces
+# with two at its end, typed into the indent.
 #   scripts/screenshot.sh [--wayland] [--scene S]              builds typetrial in build/screenshot first
 #   scripts/screenshot.sh [--wayland] [--scene S] <build-dir>  uses the typetrial built there
 # Needs xvfb, xdotool, x11-utils and imagemagick (for import); for Wayland
@@ -40,6 +42,10 @@ case $scene in
     name=screenshot-tab
     sample=$'Name:\tAda\u200bLovelace\tLondon, 1815'
     trials=1 typed="${sample:0:10}" note=true ;;
+  indent)
+    name=screenshot-indent
+    sample='        if (line.empty()) return;  '
+    trials=1 typed="${sample:0:4}" ;;
   *) echo "screenshot: no scene $scene" >&2; exit 2 ;;
 esac
 out=$root/docs/$name.png

@@ -12,8 +12,10 @@ run_packages=(
   # build: compiler, CMake, Qt; Qt Charts for the history window (its CMake
   # files want Qt's OpenGL ones)
   cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  # build: the X11 server-clock check and key stamps talk to xcb directly
-  libxcb1-dev
+  # build: the X11 server-clock check and key stamps talk to xcb directly;
+  # the Wayland one asks for a frame callback on the window's surface, which
+  # Qt's native interface hands out
+  libxcb1-dev libwayland-dev qt6-base-private-dev
   # build and run: keyboard layouts read through libxkbcommon, from xkeyboard-config
   libxkbcommon-x11-dev xkb-data
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
@@ -43,6 +45,8 @@ test_packages=(
   xvfb xdotool x11-utils
   # tests: a headless Wayland compositor, typing into it and screenshots of it
   sway wtype grim
+  # tests: an IBus daemon with its m17n engines and the simple engine's dead keys
+  ibus ibus-m17n
   # tests: a private D-Bus session and what a screen reader sees through AT-SPI
   dbus-daemon at-spi2-core python3 python3-pyatspi
   # tests: window screenshots compared by the end-to-end tests

@@ -24,6 +24,7 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "Usage: typetrial [--line N] [--no-history] [FILE]\n"
     "  or:  typetrial [OPTION]... --lesson NAME\n"
     "  or:  typetrial --lessons\n"
+    "  or:  typetrial --export-history FILE\n"
     "Time how fast you type a line of text: the first line of FILE, or of\n"
     "file.txt in the working directory when no FILE is given.\n"
     "\n"
@@ -33,6 +34,9 @@ constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "      --drill        start on a drill of the keys you miss most and type\n"
     "                     slowest, made of the file's words or the word list's\n"
     "      --no-history   record no trial in the history for this run\n"
+    "      --export-history FILE\n"
+    "                     write every trial of the history to FILE as CSV (\"-\":\n"
+    "                     standard output), and exit\n"
     "      --help         display this help and exit\n"
     "      --version      output version information and exit\n"
     "\n"
@@ -95,16 +99,17 @@ const QtOption* findQtOption(std::string_view argument) {
   return nullptr;
 }
 
-enum class Option { help, version, line, noHistory, lesson, lessons, drill };
+enum class Option { help, version, line, noHistory, exportHistory, lesson, lessons, drill };
 struct LongOption {
   std::string_view name;
   Option option;
   bool takesValue = false;
 };
-constexpr std::array<LongOption, 7> kOptions{{{"help", Option::help},
+constexpr std::array<LongOption, 8> kOptions{{{"help", Option::help},
                                               {"version", Option::version},
                                               {"line", Option::line, true},
                                               {"no-history", Option::noHistory},
+                                              {"export-history", Option::exportHistory, true},
                                               {"lesson", Option::lesson, true},
                                               {"lessons", Option::lessons},
                                               {"drill", Option::drill}}};
@@ -202,6 +207,10 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
     case Option::noHistory:
       run.noHistory = true;
       return std::nullopt;
+    case Option::exportHistory:
+      run.action = CommandLine::Action::exportHistory;
+      run.exportFile = std::string(value);
+      return std::nullopt;
     case Option::lesson:
       if (lessons::findLesson(value) == nullptr) {
         return answer(CommandLine::Action::usageError,
@@ -249,9 +258,11 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments) {
       return usageError(kInvalidOption, argument.substr(1, 1));
     }
   }
-  // A lesson is the sample file: a file beside it is one too many.
-  const std::size_t most = run.lesson ? 0 : 1;
-  if (files.size() > most) return usageError(kExtraOperand, files[most]);
+  // An export reads no sample, and a lesson is the sample file: a file
+  // beside either is one too many.
+  const bool fileGiven = run.action == CommandLine::Action::exportHistory || run.lesson;
+  const std::size_t samples = fileGiven ? 0 : 1;
+  if (files.size() > samples) return usageError(kExtraOperand, files[samples]);
   if (!files.empty()) run.sampleFile = std::string(files.front());
   return run;
 }

@@ -6,15 +6,15 @@
 #include <string_view>
 #include <vector>
 
-// typetrial [--line N] [--no-history] [--drill] [FILE | --lesson NAME], or
-// typetrial --lessons: what the command line asks for, read the GNU way. Long options may be cut to
-// any unambiguous start
-// ("--vers"); "--" ends the options, so a file named "-x" is given as
-// "-- -x". Qt's standard options (-style fusion, -platform offscreen,
-// -reverse, ...) are taken as in any Qt program and handed on to
+// typetrial [--line N] [--no-history] [--drill] [FILE | --lesson NAME],
+// typetrial --lessons or typetrial --export-history FILE: what the command
+// line asks for, read the GNU way. Long options may be cut to any
+// unambiguous start ("--vers"); "--" ends the options, so a file named "-x"
+// is given as "-- -x". Qt's standard options (-style fusion, -platform
+// offscreen, -reverse, ...) are taken as in any Qt program and handed on to
 // QApplication; after "--" nothing is Qt's.
 struct CommandLine {
-  enum class Action { run, help, version, lessons, usageError };
+  enum class Action { run, help, version, lessons, usageError, exportHistory };
 
   Action action = Action::run;
   // For run: the sample file; none for file.txt in the working directory.
@@ -40,6 +40,8 @@ struct CommandLine {
   std::optional<std::string> lesson;
   // For run: start on a drill of the weak keys instead of the file's line.
   bool drill = false;
+  // For exportHistory: the file to write, "-" for standard output.
+  std::string exportFile;
 };
 
 // arguments: the command line without the program's name.

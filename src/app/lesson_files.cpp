@@ -7,7 +7,7 @@
 
 #include "history/history_store.h"
 #include "os/io_error.h"
-#include "os/sample_lines.h"
+#include "os/text_file.h"
 
 namespace {
 
@@ -22,13 +22,16 @@ QString programFolder() {
 QStringList lineDigests(const QString& file) {
   QStringList digests;
   try {
-    os::SampleLines lines(QFile::encodeName(file).toStdString());
-    for (std::size_t number = 1; number <= lines.count(); ++number) {
-      const std::string line = lines.line(number);
+    // Read as a sample's lines are, line by line: a lesson is a dozen.
+    os::TextFile lines(QFile::encodeName(file).toStdString());
+    lines.openRead();
+    while (!lines.textEnded()) {
+      const std::string line = lines.readLine();
       if (line.empty()) continue;
       digests << history::sampleDigest(
           QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())));
     }
+    lines.close();
   } catch (const os::IoError&) {
     return {};
   }

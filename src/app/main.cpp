@@ -11,9 +11,10 @@
 #include "app/lesson_files.h"
 #include "app/remembered_settings.h"
 #include "app/write_window.h"
+#include "history/history_export_command.h"
 #include "os/display_env.h"
 #include "os/io_error.h"
-#include "os/sample_lines.h"
+#include "os/line_index.h"
 #include "os/user_locale.h"
 #include "startup/fontconfig_start.h"
 #include "startup/platform_start.h"
@@ -35,7 +36,7 @@ constexpr char kPastTheEnd[] = QT_TRANSLATE_NOOP(
 std::string lineProblem(const std::string& path, std::size_t line) {
   std::size_t count = 0;
   try {
-    count = os::SampleLines(path).count();
+    count = os::LineIndex::build(path)->count();  // no stop: always built
   } catch (const os::IoError&) {
     return {};
   }
@@ -52,6 +53,10 @@ int main(int argc, char* argv[]) {
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine =
       readCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  if (commandLine.action == CommandLine::Action::exportHistory) {
+    QCoreApplication app(argc, argv);  // for Qt SQL's driver; no display
+    return history::exportHistoryCommand(QFile::decodeName(commandLine.exportFile.c_str()));
+  }
   if (commandLine.action != CommandLine::Action::run) {
     std::FILE* out = commandLine.exitStatus == 0 ? stdout : stderr;
     std::fputs(commandLine.text.c_str(), out);

@@ -13,6 +13,7 @@
 
 #include "app/window_text.h"
 #include "core/report.h"
+#include "history/history_window_loader.h"
 #include "history/row_tool_tip.h"
 #include "input/server_clock.h"
 #include "input/typing_input.h"
@@ -115,7 +116,7 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   const QFont textFont = scale(ui::monospaceFont(uiText(kTextFontFamily), kTextFontPixels));
   sample_->setFont(textFont);
   input_->setFont(textFont);
-  useSample(kPlaceholderSample);  // a trial can be typed on it too
+  useSample(kPlaceholderSample, 1);  // a trial can be typed on it too
   results_->setTitles(uiText(kKeyTitle), uiText(kValueTitle));
 
   sample_->setObjectName("sample");
@@ -175,10 +176,10 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
   // neither.
   if (!decision.completed || !keepsHistory()) return;
   if (!history_) history_.emplace();
-  historyStale_ = true;
   if (const auto error = history_->record(trialRecord(*decision.completed))) {
     throw std::runtime_error(ui::toLocalBytes(*error));
   }
+  history::refreshHistoryWindow(historyWindow_);
 }
 
 void WriteWindow::reportBest() {

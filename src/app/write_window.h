@@ -6,10 +6,13 @@
 #include <QWidget>
 #include <chrono>
 #include <cstddef>
+#include <exception>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/line_counter.h"
 #include "app/recent_files.h"
 #include "core/run.h"
 #include "history/history_store.h"
@@ -88,6 +91,8 @@ class WriteWindow : public QWidget {
   void onGoToLine();
   void onLessons();
   void onDrillWeakKeys();
+  void onLinesCounted(std::shared_ptr<const os::LineIndex> index);
+  void onCountFailed(std::exception_ptr error);
   void onHistory();
   void onKeepHistoryToggled(bool keep);
   void onKeys();
@@ -97,8 +102,9 @@ class WriteWindow : public QWidget {
   // Every new sample comes in here, whichever way brought it: the trial in
   // progress is abandoned, the run takes the sample and the label shows it,
   // Tab types a tab when it holds one, and what cannot be typed or seen of
-  // it is told. drilled: the weak keys, when it is a drill.
-  void useSample(std::string text, std::u32string drilled = {});
+  // it is told, naming line (from 1), the line of the file it comes from.
+  // drilled: the weak keys, when it is a drill.
+  void useSample(std::string text, std::size_t line, std::u32string drilled = {});
   std::string readSampleFile(const std::string& path);
   void createMenus();
   // Opens path as the sample file, on its first line; the results stay.
@@ -106,6 +112,7 @@ class WriteWindow : public QWidget {
   // Shows a line of the open file.
   void showLine(os::SampleLines::Line line);
   void abandonTrial();
+  // Starts counting the open file's lines, the count of any other called off.
   void countLines();
   // The words a drill is made of: the sample file's, or the word list's.
   const std::vector<std::string>& drillSource(std::vector<std::string>& fileWords);
@@ -132,11 +139,11 @@ class WriteWindow : public QWidget {
   std::optional<history::HistoryStore> history_;
   QPointer<QWidget> historyWindow_;
   QString historyWindowDigest_;             // the sample it shows
-  bool historyStale_ = false;               // a trial was recorded since it opened
   std::optional<RecentFiles> recentFiles_;  // made with the menus
   QAction* keepHistory_ = nullptr;
   // The open sample file's lines; none when no file could be read.
   std::optional<os::SampleLines> lines_;
+  std::unique_ptr<LineCounter> counter_;  // of the lines_ now open
   std::size_t lineNumber_ = 1;
   std::u32string drilled_;      // the weak keys of the drill shown; empty for a line
   lessons::WordList wordList_;  // read at the first drill that needs it

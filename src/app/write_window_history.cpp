@@ -55,12 +55,11 @@ QByteArray WriteWindow::sampleBytes() const {
 void WriteWindow::onHistory() {
   ui::dispatch([this] {
     const QString digest = history::sampleDigest(sampleBytes());
-    // The window reads what it showed when it opened: with the same sample
-    // and no trial since, it is only brought forward; else a fresh one takes
-    // its place.
+    // The window follows each trial recorded: with the same sample it is
+    // only brought forward; else a fresh one takes its place.
     QRect place;
     if (QWidget* open = historyWindow_.data()) {
-      if (!historyStale_ && historyWindowDigest_ == digest) {
+      if (historyWindowDigest_ == digest) {
         open->show();
         open->raise();
         open->activateWindow();
@@ -74,7 +73,6 @@ void WriteWindow::onHistory() {
     if (place.isValid()) opened.window->setGeometry(place);
     historyWindow_ = opened.window;
     historyWindowDigest_ = digest;
-    historyStale_ = false;
   });
 }
 

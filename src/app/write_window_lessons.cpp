@@ -2,6 +2,7 @@
 // best reached on each, and Sample > Drill Weak Keys.
 #include <QFile>
 #include <QFileInfo>
+#include <QRect>
 #include <cstdint>
 #include <random>
 #include <stdexcept>
@@ -16,6 +17,7 @@
 #include "os/text_file.h"
 #include "ui/dispatch.h"
 #include "ui/local_text.h"
+#include "ui/typed_ahead.h"
 
 namespace {
 
@@ -64,6 +66,8 @@ std::vector<lessons::KeyRecord> keyRecords(const QString& historyPath) {
 
 }  // namespace
 
+// One dialog at a time, with the figures as they are when it is asked for:
+// one still open from before gives its place to a fresh one.
 void WriteWindow::onLessons() {
   ui::dispatch([this] {
     const QString historyPath = history_ ? history_->filePath() : history::defaultHistoryPath();
@@ -75,9 +79,22 @@ void WriteWindow::onLessons() {
         if (QFileInfo(lesson.file) == file) shown = lesson.lesson;
       }
     }
-    LessonsDialog dialog(course, shown, decimalSeparator_, this);
-    if (dialog.exec() != QDialog::Accepted || dialog.chosen() == nullptr) return;
-    openFile(QFile::encodeName(lessonFile(*dialog.chosen())).toStdString());
+    QRect place;
+    if (auto* before = findChild<LessonsDialog*>()) {
+      place = before->geometry();
+      delete before;
+    }
+    auto* dialog = new LessonsDialog(course, shown, decimalSeparator_, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] {
+      ui::dispatch([this, chosen = dialog->chosen()] {
+        if (chosen != nullptr) openFile(QFile::encodeName(lessonFile(*chosen)).toStdString());
+      });
+    });
+    if (place.isValid()) dialog->setGeometry(place);
+    // Over the window, which it leaves usable: the keys typed ahead of it
+    // are the input's.
+    ui::showInFrontOfTyping(*dialog);
   });
 }
 
@@ -95,7 +112,7 @@ void WriteWindow::drillWeakKeys() {
   if (weak.empty()) weak = drillable;
   std::string drill = lessons::makeDrill(words, weak, freshSeed());
   if (drill.empty()) throw std::runtime_error(ui::toLocalBytes(tr(kNoDrill)));
-  useSample(std::move(drill), std::move(weak));
+  useSample(std::move(drill), 1, std::move(weak));
   updateCorner();
 }
 

@@ -9,27 +9,29 @@
 #include <QSettings>
 
 #include "app/remembered_settings.h"
-#include "app/window_text.h"
+#include "ui/menu_bar_keys.h"
+#include "ui/typed_ahead.h"
 
 namespace {
 
-// The menus. Keys without a standard sequence of their own are given here.
-constexpr char kFileMenu[] = "&File";
-constexpr char kOpenItem[] = "&Open…";
-constexpr char kOpenRecentMenu[] = "Open &Recent";
+// The menus. Every title, and every item of a menu, has a letter of its
+// own. Keys without a standard sequence of their own are given here.
+constexpr char kFileMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "&File");
+constexpr char kOpenItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Open…");
+constexpr char kOpenRecentMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "Open &Recent");
 constexpr char kLessonsItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Lessons…");
-constexpr char kQuitItem[] = "&Quit";
-constexpr char kSampleMenu[] = "&Sample";
-constexpr char kNextLineItem[] = "&Next Line";
-constexpr char kPreviousLineItem[] = "&Previous Line";
-constexpr char kGoToLineItem[] = "&Go to Line…";
+constexpr char kQuitItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Quit");
+constexpr char kSampleMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "&Sample");
+constexpr char kNextLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Next Line");
+constexpr char kPreviousLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Previous Line");
+constexpr char kGoToLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Go to Line…");
 constexpr char kDrillItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Drill Weak Keys");
-constexpr char kHistoryMenu[] = "Hi&story";
-constexpr char kHistoryItem[] = "&History…";
-constexpr char kKeepHistoryItem[] = "&Keep History";
-constexpr char kHelpMenu[] = "&Help";
-constexpr char kKeysItem[] = "&Keys";
-constexpr char kAboutItem[] = "&About Typetrial";
+constexpr char kHistoryMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "His&tory");
+constexpr char kHistoryItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&History…");
+constexpr char kKeepHistoryItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Keep History");
+constexpr char kHelpMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "&Help");
+constexpr char kKeysItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Keys");
+constexpr char kAboutItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&About Typetrial");
 constexpr QKeyCombination kQuitKey = Qt::CTRL | Qt::Key_Q;
 constexpr QKeyCombination kCloseKey = Qt::CTRL | Qt::Key_W;
 constexpr QKeyCombination kNextLineKey = Qt::CTRL | Qt::Key_PageDown;
@@ -37,8 +39,9 @@ constexpr QKeyCombination kPreviousLineKey = Qt::CTRL | Qt::Key_PageUp;
 constexpr QKeyCombination kGoToLineKey = Qt::CTRL | Qt::Key_G;
 constexpr QKeyCombination kHistoryKey = Qt::CTRL | Qt::Key_H;
 
-constexpr char kKeysTitle[] = "Keys";
-constexpr char kKeysText[] =
+constexpr char kKeysTitle[] = QT_TRANSLATE_NOOP("WriteWindow", "Keys");
+constexpr char kKeysText[] = QT_TRANSLATE_NOOP(
+    "WriteWindow",
     "<p><b>Typing</b><br>"
     "The input box takes every key a line edit takes; paste is refused.<br>"
     "Tab: to the results list (Ctrl+Tab when the sample holds a tab)</p>"
@@ -49,54 +52,82 @@ constexpr char kKeysText[] =
     "Ctrl+O: open a text file &nbsp; Ctrl+Q, Ctrl+W: quit<br>"
     "Ctrl+Page Down: next line &nbsp; Ctrl+Page Up: previous line &nbsp; Ctrl+G: go to "
     "line<br>"
-    "Ctrl+H: history &nbsp; F1: these keys &nbsp; Alt and the underlined letter: a menu</p>";
-constexpr char kAboutTitle[] = "About Typetrial";
+    "Ctrl+H: history &nbsp; F1: these keys<br>"
+    "Alt and the underlined letter: a menu &nbsp; F10: the first menu</p>"
+    "<p>The keys typed in the moment a box like this one opens still go to the input.</p>");
+constexpr char kAboutTitle[] = QT_TRANSLATE_NOOP("WriteWindow", "About Typetrial");
 constexpr char kAboutText[] =
-    "<p><b>Typetrial</b> " TYPETRIAL_VERSION
-    "</p><p>Measures how fast you type a line of text.</p><p>MIT License</p>";
+    QT_TRANSLATE_NOOP("WriteWindow",
+                      "<p><b>Typetrial</b> %1</p><p>Measures how fast you type a line of "
+                      "text.</p><p>MIT License</p>");
+
+// The menus' names, for finding them whatever language their titles are in.
+constexpr char kFileName[] = "file";
+constexpr char kOpenRecentName[] = "openrecent";
+constexpr char kSampleName[] = "sample";
+constexpr char kHistoryName[] = "history";
+constexpr char kHelpName[] = "help";
+constexpr char kKeysBoxName[] = "keysBox";
+constexpr char kAboutBoxName[] = "aboutBox";
 
 }  // namespace
 
 void WriteWindow::createMenus() {
-  QMenu* file = menuBar_->addMenu(uiText(kFileMenu));
-  QAction* open = file->addAction(uiText(kOpenItem), this, &WriteWindow::onOpen);
+  QMenu* file = menuBar_->addMenu(tr(kFileMenu));
+  QAction* open = file->addAction(tr(kOpenItem), this, &WriteWindow::onOpen);
   open->setShortcut(QKeySequence::Open);
-  QMenu* recent = file->addMenu(uiText(kOpenRecentMenu));
+  QMenu* recent = file->addMenu(tr(kOpenRecentMenu));
   file->addAction(tr(kLessonsItem), this, &WriteWindow::onLessons);
   file->addSeparator();
-  QAction* quit = file->addAction(uiText(kQuitItem), this, &QWidget::close);
+  QAction* quit = file->addAction(tr(kQuitItem), this, &QWidget::close);
   // Not QKeySequence::Quit, which some desktops leave empty.
   quit->setShortcuts({QKeySequence(kQuitKey), QKeySequence(kCloseKey)});
 
-  QMenu* sample = menuBar_->addMenu(uiText(kSampleMenu));
-  sample->addAction(uiText(kNextLineItem), kNextLineKey, this, &WriteWindow::onNextLine);
-  sample->addAction(uiText(kPreviousLineItem), kPreviousLineKey, this,
-                    &WriteWindow::onPreviousLine);
-  sample->addAction(uiText(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
+  QMenu* sample = menuBar_->addMenu(tr(kSampleMenu));
+  sample->addAction(tr(kNextLineItem), kNextLineKey, this, &WriteWindow::onNextLine);
+  sample->addAction(tr(kPreviousLineItem), kPreviousLineKey, this, &WriteWindow::onPreviousLine);
+  sample->addAction(tr(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
   sample->addSeparator();
   sample->addAction(tr(kDrillItem), this, &WriteWindow::onDrillWeakKeys);
 
-  QMenu* history = menuBar_->addMenu(uiText(kHistoryMenu));
-  history->addAction(uiText(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);
-  keepHistory_ = history->addAction(uiText(kKeepHistoryItem));
+  QMenu* history = menuBar_->addMenu(tr(kHistoryMenu));
+  history->addAction(tr(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);
+  keepHistory_ = history->addAction(tr(kKeepHistoryItem));
   keepHistory_->setCheckable(true);
   keepHistory_->setChecked(rememberedKeepHistory());
   connect(keepHistory_, &QAction::toggled, this, &WriteWindow::onKeepHistoryToggled);
 
-  QMenu* help = menuBar_->addMenu(uiText(kHelpMenu));
-  help->addAction(uiText(kKeysItem), QKeySequence::HelpContents, this, &WriteWindow::onKeys);
-  help->addAction(uiText(kAboutItem), this, &WriteWindow::onAbout);
+  QMenu* help = menuBar_->addMenu(tr(kHelpMenu));
+  help->addAction(tr(kKeysItem), QKeySequence::HelpContents, this, &WriteWindow::onKeys);
+  help->addAction(tr(kAboutItem), this, &WriteWindow::onAbout);
 
-  for (QMenu* menu : {file, recent, sample, history, help}) {
-    menu->setObjectName(menu->title().remove(u'&').remove(u' ').toLower());
-  }
+  file->setObjectName(kFileName);
+  recent->setObjectName(kOpenRecentName);
+  sample->setObjectName(kSampleName);
+  history->setObjectName(kHistoryName);
+  help->setObjectName(kHelpName);
+  ui::setMenuBarKeys(*menuBar_);
   recentFiles_.emplace(recent, this, [this](const std::string& path) { onOpenRecent(path); });
 }
 
+// Each box is one: asked for again while it shows, it comes to the front.
 void WriteWindow::onKeys() {
-  QMessageBox::information(this, uiText(kKeysTitle), uiText(kKeysText));
+  if (auto* shown = findChild<QMessageBox*>(QString::fromLatin1(kKeysBoxName)))
+    return shown->activateWindow();
+  auto* box = new QMessageBox(QMessageBox::Information, tr(kKeysTitle), tr(kKeysText),
+                              QMessageBox::Ok, this);
+  box->setObjectName(kKeysBoxName);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  ui::showInFrontOfTyping(*box);
 }
 
 void WriteWindow::onAbout() {
-  QMessageBox::about(this, uiText(kAboutTitle), uiText(kAboutText));
+  if (auto* shown = findChild<QMessageBox*>(QString::fromLatin1(kAboutBoxName)))
+    return shown->activateWindow();
+  auto* box =
+      new QMessageBox(QMessageBox::NoIcon, tr(kAboutTitle),
+                      tr(kAboutText).arg(QStringLiteral(TYPETRIAL_VERSION)), QMessageBox::Ok, this);
+  box->setObjectName(kAboutBoxName);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  ui::showInFrontOfTyping(*box);
 }

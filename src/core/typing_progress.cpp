@@ -44,7 +44,7 @@ bool isInvisible(char32_t c) {
          (c >= 0x2066 && c <= 0x206F) || c == kByteOrderMark || (c >= 0xFFF9 && c <= 0xFFFB);
 }
 
-Invisible invisibleCharacters(std::string_view sample) {
+Invisible invisibleCharacters(std::string_view sample, bool startsTheFile) {
   Invisible found;
   std::size_t position = 0;
   for (std::string_view rest = sample; !rest.empty();) {
@@ -60,7 +60,7 @@ Invisible invisibleCharacters(std::string_view sample) {
       continue;
     }
     if (const char32_t c = firstCodePoint(rest); isInvisible(c)) {
-      if (position == 1 && c == kByteOrderMark) {
+      if (position == 1 && startsTheFile && c == kByteOrderMark) {
         found.startsWithByteOrderMark = true;
       } else if (found.count++ == 0) {
         found.first = position;

@@ -31,8 +31,9 @@ Untypeable untypeableCharacters(std::string_view sample);
 bool isInvisible(char32_t c);
 
 // The characters of a sample that show as nothing: a byte-order mark at its
-// start, and how many others there are (a zero-width space, a direction
-// mark, a byte-order mark further on) and the first of them.
+// start when the sample starts the file, and how many others there are (a
+// zero-width space, a direction mark, a byte-order mark further on) and the
+// first of them.
 struct Invisible {
   bool startsWithByteOrderMark = false;
   std::size_t count = 0;
@@ -41,6 +42,9 @@ struct Invisible {
 
   bool operator==(const Invisible&) const = default;
 };
-Invisible invisibleCharacters(std::string_view sample);
+// startsTheFile: whether the sample is the file's first line. Only there can
+// a U+FEFF be the file's own mark, which saving it anew takes away; on any
+// other line it is a character like the others.
+Invisible invisibleCharacters(std::string_view sample, bool startsTheFile);
 
 }  // namespace trial

@@ -1,22 +1,38 @@
 #include "history/character_records.h"
 
+#include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QVariant>
 
-#include "history/read_only_history.h"
+#include "history/history_reader.h"
 
 namespace history {
 namespace {
 
 const QString kConnection = QStringLiteral("typetrial-character-records");
 
+// The columns of table as this file has them: a newer one of the same
+// schema version may have more.
+QStringList columnsOf(const QSqlDatabase& db, const QString& table) {
+  QStringList names;
+  QSqlQuery query(db);
+  // As a table-valued function it takes the table as a bound value, which
+  // the PRAGMA statement does not.
+  query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+  query.addBindValue(table);
+  if (!query.exec()) return names;
+  while (query.next()) names << query.value(0).toString();
+  return names;
+}
+
 }  // namespace
 
 std::vector<CharacterRecord> recentCharacterRecords(const QString& historyPath, int trials) {
   std::vector<CharacterRecord> records;
-  const ReadOnlyHistory history(historyPath, kConnection);
-  if (!history.isOpen()) return records;
-  const QStringList columns = history.columns(QStringLiteral("trial_characters"));
+  HistoryReader history(historyPath, kConnection);
+  if (history.open() || !history.database().isOpen()) return records;
+  const QStringList columns = columnsOf(history.database(), QStringLiteral("trial_characters"));
   const bool timed = columns.contains(QLatin1String(kTimedColumn)) &&
                      columns.contains(QLatin1String(kIntervalColumn));
   // The columns' names are this program's constants, never outside input.

@@ -62,7 +62,21 @@ const QStringList& migration(int toVersion) {
       QStringLiteral("CREATE INDEX trials_by_sample ON trials (sample_sha256, finished_utc)"),
       QStringLiteral("CREATE INDEX trials_by_time ON trials (finished_utc)"),
   };
-  static const QStringList* const versions[] = {&version1, &version2};
+  // What the window "History" sorts and adds up by, one index a column of
+  // its table (its CPS sorts by WPM, which is CPS * 12): with them it reads
+  // the page it shows of a million trials, not the million; sorting by WPM
+  // there takes 4 ms, not 2.3 s (BENCHMARKS.md).
+  static const QStringList version3 = {
+      QStringLiteral("CREATE INDEX trials_by_excerpt ON trials (sample_excerpt)"),
+      QStringLiteral("CREATE INDEX trials_by_line ON trials (line)"),
+      QStringLiteral("CREATE INDEX trials_by_characters ON trials (characters)"),
+      QStringLiteral("CREATE INDEX trials_by_ticks ON trials (ticks)"),
+      QStringLiteral("CREATE INDEX trials_by_wpm ON trials (wpm)"),
+      QStringLiteral("CREATE INDEX trials_by_accuracy ON trials (accuracy)"),
+      QStringLiteral("CREATE INDEX trials_by_corrections ON trials (corrections)"),
+      QStringLiteral("CREATE INDEX trials_by_sample_ticks ON trials (sample_sha256, ticks)"),
+  };
+  static const QStringList* const versions[] = {&version1, &version2, &version3};
   static_assert(std::size(versions) == kSchemaVersion);
   return *versions[toVersion - 1];
 }

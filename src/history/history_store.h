@@ -48,7 +48,7 @@ QString defaultHistoryPath();
 constexpr int kDefaultBusyTimeoutMs = 2000;
 
 // The newest schema this program writes, kept in PRAGMA user_version.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // The history of trials in an SQLite file, opened at the first record and
 // never before, through one named Qt SQL connection of this thread.
@@ -94,7 +94,8 @@ class HistoryStore {
 
 // Opens path under connectionName (WAL, a busy timeout) and brings its schema
 // to kSchemaVersion. An error text when it cannot; then the connection is
-// removed again. For the store and the history window alike.
+// removed again. The store's; the window "History" reads through a
+// HistoryReader, which never writes.
 std::optional<QString> openHistoryDatabase(const QString& path, const QString& connectionName,
                                            int busyTimeoutMs = kDefaultBusyTimeoutMs);
 

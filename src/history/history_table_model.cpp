@@ -1,5 +1,6 @@
 #include "history/history_table_model.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
@@ -7,150 +8,181 @@
 namespace history {
 namespace {
 
-// Column titles, as the table, the screen reader and the CSV file show them.
-const char* const kColumnTitles[] = {"Date", "Sample", "Line",     "Characters", "Seconds",
-                                     "CPS",  "WPM",    "Accuracy", "Corrections"};
-// What each column sorts by: the stored value, not the text shown.
-const char* const kSortKeys[] = {"finished_utc", "sample_excerpt", "line",
-                                 "characters",   "ticks",          "cps",
-                                 "wpm",          "accuracy",       "corrections"};
+// Column titles, as the table and the screen reader show them.
+const char* const kColumnTitles[] = {
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Date"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Sample"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Line"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Characters"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Seconds"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "CPS"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "WPM"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Accuracy (%)"),
+    QT_TRANSLATE_NOOP("history::HistoryTableModel", "Corrections"),
+};
+static_assert(std::size(kColumnTitles) == TrialColumns::count);
 
-// The filter by sample; the digest is bound, never pasted in.
-QString whereSample(const QString& digest) {
-  return digest.isEmpty() ? QString() : QStringLiteral(" WHERE sample_sha256 = :digest");
-}
+// Trials read at a time: more than a window shows, few enough to be quick
+// whichever index they are read through.
+constexpr int kPage = 256;
 
-void bindSample(QSqlQuery& query, const QString& digest) {
-  if (!digest.isEmpty()) query.bindValue(QStringLiteral(":digest"), digest);
-}
+const QString kColumns = QStringLiteral(
+    "SELECT id, CAST(round((julianday(finished_utc) - 2440587.5) * 86400000) AS INTEGER),"
+    " sample_excerpt, line, characters, ticks, cps, wpm, accuracy, corrections");
 
 }  // namespace
 
-HistoryTableModel::HistoryTableModel(QString connectionName, QObject* parent)
-    : QSqlQueryModel(parent), connectionName_(std::move(connectionName)) {
-  reload();
+HistoryTableModel::HistoryTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+QString HistoryTableModel::columnTitle(int column) {
+  Q_ASSERT(column >= 0 && column < count);
+  return tr(kColumnTitles[column]);
 }
 
-void HistoryTableModel::setSampleDigest(const QString& digest) {
-  digest_ = digest;
-  reload();
+void HistoryTableModel::show(const QString& connectionName, const Scope& scope) {
+  beginResetModel();
+  connectionName_ = connectionName;
+  scope_ = scope;
+  excerpts_.clear();
+  rows_ = read(std::nullopt, kPage);
+  endResetModel();
+}
+
+void HistoryTableModel::refresh(const Scope& scope) {
+  beginResetModel();
+  const int held = std::max(kPage, static_cast<int>(rows_.size()));
+  scope_ = scope;
+  rows_ = read(std::nullopt, held);
+  endResetModel();
 }
 
 void HistoryTableModel::sort(int column, Qt::SortOrder order) {
-  if (column < 0 || column > corrections) return;
+  if (column < 0 || column >= count) return;
+  beginResetModel();
   sortColumn_ = column;
   sortOrder_ = order;
-  reload();
+  rows_ = read(std::nullopt, kPage);
+  endResetModel();
 }
 
-void HistoryTableModel::reload() {
-  // The sort key comes from our own list, so it can be part of the text.
-  const QString orderBy =
-      QLatin1String(kSortKeys[sortColumn_]) +
-      (sortOrder_ == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC")) +
-      QStringLiteral(", id") +
-      (sortOrder_ == Qt::AscendingOrder ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
-  QSqlQuery query(QSqlDatabase::database(connectionName_));
-  query.prepare(
-      QStringLiteral("SELECT strftime('%Y-%m-%d %H:%M', finished_utc, 'localtime'),"
-                     " sample_excerpt, line, characters,"
-                     " printf('%.2f', ticks / 100.0), printf('%.2f', cps), printf('%.1f', wpm),"
-                     " printf('%.1f %%', accuracy * 100), corrections FROM trials") +
-      whereSample(digest_) + QStringLiteral(" ORDER BY ") + orderBy);
-  bindSample(query, digest_);
-  query.exec();
-  setQuery(std::move(query));
-  for (int column = 0; column <= corrections; ++column) {
-    setHeaderData(column, Qt::Horizontal, QString::fromLatin1(kColumnTitles[column]));
+std::vector<HistoryTableModel::Row> HistoryTableModel::read(std::optional<qint64> afterId,
+                                                            int most) {
+  more_ = false;
+  std::vector<Row> rows;
+  const QSqlDatabase db = QSqlDatabase::contains(connectionName_)
+                              ? QSqlDatabase::database(connectionName_, false)
+                              : QSqlDatabase();
+  if (!db.isOpen() || scope_.trials == 0) return rows;
+  QSqlQuery query(db);
+  query.setForwardOnly(true);
+  query.prepare(kColumns +
+                trialsClause(scope_, sortColumn_, sortOrder_, afterId.has_value(), true));
+  bindTrials(query, scope_, afterId, most);
+  if (!query.exec()) return rows;
+  rows.reserve(static_cast<std::size_t>(most));
+  while (query.next()) {
+    Row row;
+    row.id = query.value(0).toLongLong();
+    row.finishedMsecs = query.value(1).toLongLong();
+    row.excerpt = *excerpts_.insert(query.value(2).toString());
+    row.line = query.value(3).toLongLong();
+    row.characters = query.value(4).toLongLong();
+    row.ticks = query.value(5).toLongLong();
+    row.cps = query.value(6).toDouble();
+    row.wpm = query.value(7).toDouble();
+    row.accuracy = query.value(8).toDouble();
+    row.corrections = query.value(9).toLongLong();
+    rows.push_back(std::move(row));
+  }
+  more_ = static_cast<int>(rows.size()) == most;
+  return rows;
+}
+
+bool HistoryTableModel::canFetchMore(const QModelIndex& parent) const {
+  return !parent.isValid() && more_;
+}
+
+void HistoryTableModel::fetchMore(const QModelIndex& parent) {
+  if (parent.isValid() || !more_ || rows_.empty()) return;
+  std::vector<Row> page = read(rows_.back().id, kPage);
+  if (page.empty()) return;
+  const int first = rowCount();
+  beginInsertRows({}, first, first + static_cast<int>(page.size()) - 1);
+  rows_.insert(rows_.end(), std::make_move_iterator(page.begin()),
+               std::make_move_iterator(page.end()));
+  endInsertRows();
+}
+
+qint64 HistoryTableModel::trialId(int row) const {
+  return row >= 0 && row < rowCount() ? rows_[static_cast<std::size_t>(row)].id : -1;
+}
+
+int HistoryTableModel::rowOfTrial(qint64 id) const {
+  const auto found =
+      std::find_if(rows_.begin(), rows_.end(), [id](const Row& row) { return row.id == id; });
+  return found == rows_.end() ? -1 : static_cast<int>(found - rows_.begin());
+}
+
+int HistoryTableModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int HistoryTableModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : count;
+}
+
+QString HistoryTableModel::displayed(const Row& row, int column) const {
+  switch (column) {
+    case date:
+      return QDateTime::fromMSecsSinceEpoch(row.finishedMsecs)
+          .toLocalTime()
+          .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    case sample:
+      return row.excerpt;
+    case line:
+      return QString::number(row.line);
+    case characters:
+      return QString::number(row.characters);
+    case seconds:
+      return QString::number(static_cast<double>(row.ticks) / 100, 'f', 2);
+    case cps:
+      return QString::number(row.cps, 'f', 2);
+    case wpm:
+      return QString::number(row.wpm, 'f', 1);
+    case accuracy:
+      return QString::number(row.accuracy * 100, 'f', 1);
+    case corrections:
+      return QString::number(row.corrections);
+  }
+  return {};
+}
+
+QVariant HistoryTableModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const Row& row = rows_[static_cast<std::size_t>(index.row())];
+  switch (role) {
+    case Qt::DisplayRole:
+      return displayed(row, index.column());
+    case Qt::ToolTipRole:
+      // The column is narrow; the excerpt is up to 200 characters.
+      return index.column() == sample ? QVariant(row.excerpt) : QVariant();
+    case TrialIdRole:
+      return row.id;
+    case Qt::TextAlignmentRole:
+      return index.column() == sample || index.column() == date
+                 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                 : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+      return {};
   }
 }
 
-HistoryTotals historyTotals(const QString& connectionName, const QString& digest) {
-  const QSqlDatabase db = QSqlDatabase::database(connectionName);
-  HistoryTotals totals;
-  QSqlQuery sums(db);
-  sums.prepare(QStringLiteral("SELECT count(*), total(ticks), max(wpm) FROM trials") +
-               whereSample(digest));
-  bindSample(sums, digest);
-  if (sums.exec() && sums.next()) {
-    totals.trials = sums.value(0).toLongLong();
-    totals.ticks = static_cast<qint64>(sums.value(1).toDouble());
-    totals.bestWpm = sums.value(2).toDouble();
+QVariant HistoryTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || section < 0 || section >= count) {
+    return QAbstractTableModel::headerData(section, orientation, role);
   }
-  QSqlQuery lastTen(db);
-  lastTen.prepare(QStringLiteral("SELECT wpm FROM trials") + whereSample(digest) +
-                  QStringLiteral(" ORDER BY finished_utc DESC, id DESC LIMIT 10"));
-  bindSample(lastTen, digest);
-  QList<double> wpms;
-  if (lastTen.exec()) {
-    while (lastTen.next()) wpms << lastTen.value(0).toDouble();
-  }
-  std::sort(wpms.begin(), wpms.end());
-  if (!wpms.isEmpty()) {
-    const qsizetype middle = wpms.size() / 2;
-    totals.medianWpm = wpms.size() % 2 == 1 ? wpms[middle] : (wpms[middle - 1] + wpms[middle]) / 2;
-  }
-  return totals;
-}
-
-QList<MissedCharacter> mostMissed(const QString& connectionName, const QString& digest, int count) {
-  QSqlQuery query(QSqlDatabase::database(connectionName));
-  query.prepare(
-      QStringLiteral("SELECT character, sum(due), sum(missed) FROM sample_characters") +
-      whereSample(digest) +
-      QStringLiteral(" GROUP BY character HAVING sum(missed) > 0"
-                     " ORDER BY 1.0 * sum(missed) / sum(due) DESC, sum(missed) DESC, character"
-                     " LIMIT :count"));
-  bindSample(query, digest);
-  query.bindValue(QStringLiteral(":count"), count);
-  QList<MissedCharacter> missed;
-  if (query.exec()) {
-    while (query.next()) {
-      missed.append(
-          {query.value(0).toString(), query.value(1).toLongLong(), query.value(2).toLongLong()});
-    }
-  }
-  return missed;
-}
-
-Progress progress(const QString& connectionName, const QString& digest, int maxPoints) {
-  const QSqlDatabase db = QSqlDatabase::database(connectionName);
-  Progress result;
-  QSqlQuery count(db);
-  count.prepare(QStringLiteral("SELECT count(*) FROM trials") + whereSample(digest));
-  bindSample(count, digest);
-  const qint64 trials = count.exec() && count.next() ? count.value(0).toLongLong() : 0;
-  if (trials == 0) return result;
-  result.trialsPerPoint = static_cast<int>((trials + maxPoints - 1) / maxPoints);
-
-  // Milliseconds since 1970 computed by SQLite: parsing 100,000 dates in
-  // Qt would cost more than the whole window.
-  const QString msecs =
-      QStringLiteral("CAST(round((julianday(finished_utc) - 2440587.5) * 86400000) AS INTEGER)");
-  QSqlQuery points(db);
-  points.setForwardOnly(true);
-  points.prepare(QStringLiteral("SELECT ") + msecs + QStringLiteral(", wpm, accuracy FROM trials") +
-                 whereSample(digest) + QStringLiteral(" ORDER BY finished_utc, id"));
-  bindSample(points, digest);
-  if (!points.exec()) return result;
-  result.points.reserve(trials / result.trialsPerPoint + 1);
-  ProgressPoint sum;
-  int inGroup = 0;
-  while (points.next()) {
-    const ProgressPoint point{points.value(0).toLongLong(), points.value(1).toDouble(),
-                              points.value(2).toDouble()};
-    if (!result.best || point.wpm > result.best->wpm) result.best = point;
-    if (inGroup == 0) sum = ProgressPoint{point.msecsSinceEpoch, 0, 0};
-    sum.wpm += point.wpm;
-    sum.accuracy += point.accuracy;
-    if (++inGroup == result.trialsPerPoint) {
-      result.points.append({sum.msecsSinceEpoch, sum.wpm / inGroup, sum.accuracy / inGroup});
-      inGroup = 0;
-    }
-  }
-  if (inGroup > 0)
-    result.points.append({sum.msecsSinceEpoch, sum.wpm / inGroup, sum.accuracy / inGroup});
-  return result;
+  if (role == Qt::DisplayRole) return columnTitle(section);
+  return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 }  // namespace history

@@ -1,68 +1,81 @@
 #pragma once
 
-#include <QSqlQueryModel>
+#include <QAbstractTableModel>
+#include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
+
+#include "history/history_queries.h"
 
 namespace history {
 
-// The trials of the history as the window's table lists them, newest first,
-// for one sample (by its digest) or for all when the digest is empty. The
-// rows are read as the view scrolls, and sorting is done by SQL, so a
-// history of any length opens at once.
-class HistoryTableModel : public QSqlQueryModel {
+// The trials of a scope as the window's table lists them, newest first
+// until a column is sorted. It reads a page of them at a time, as the view
+// scrolls, each page a query of its own that holds no read of the file
+// open, and sorting is done by SQL: a history of any length opens at once.
+class HistoryTableModel : public QAbstractTableModel, public TrialColumns {
   Q_OBJECT
 
  public:
-  enum Column { date, sample, line, characters, seconds, cps, wpm, accuracy, corrections };
+  // Each row's trial, by its id in the history, under this role.
+  static constexpr int TrialIdRole = Qt::UserRole;
 
-  explicit HistoryTableModel(QString connectionName, QObject* parent = nullptr);
+  explicit HistoryTableModel(QObject* parent = nullptr);
 
-  // The trials of this sample only; all trials when digest is empty.
-  void setSampleDigest(const QString& digest);
+  // A column's title, as the table and the CSV file show it.
+  static QString columnTitle(int column);
+
+  // Lists the scope's trials from the database open under connectionName,
+  // from the first page on; none when it is not open.
+  void show(const QString& connectionName, const Scope& scope);
+  // Reads the trials afresh in the same order, as many as were read (a
+  // page at least), so a trial recorded since is listed where it belongs.
+  void refresh(const Scope& scope);
+
+  // The trial listed in row, and the row that lists a trial (-1: none read).
+  qint64 trialId(int row) const;
+  int rowOfTrial(qint64 id) const;
+
+  int sortColumn() const { return sortColumn_; }
+  Qt::SortOrder sortOrder() const { return sortOrder_; }
+  const Scope& scope() const { return scope_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+  QVariant headerData(int section, Qt::Orientation orientation,
+                      int role = Qt::DisplayRole) const override;
   void sort(int column, Qt::SortOrder order) override;
+  bool canFetchMore(const QModelIndex& parent) const override;
+  void fetchMore(const QModelIndex& parent) override;
 
  private:
-  void reload();
+  struct Row {
+    qint64 id = 0;
+    qint64 finishedMsecs = 0;
+    QString excerpt;  // shared by the rows of a sample
+    qint64 line = 0;
+    qint64 characters = 0;
+    qint64 ticks = 0;
+    double cps = 0;
+    double wpm = 0;
+    double accuracy = 0;  // 0..1
+    qint64 corrections = 0;
+  };
+
+  // Up to most of the trials in order after the trial afterId (from the
+  // first without it); more_ says whether there may be more.
+  std::vector<Row> read(std::optional<qint64> afterId, int most);
+  QString displayed(const Row& row, int column) const;
 
   QString connectionName_;
-  QString digest_;
+  Scope scope_;
   int sortColumn_ = date;
   Qt::SortOrder sortOrder_ = Qt::DescendingOrder;
+  std::vector<Row> rows_;
+  QSet<QString> excerpts_;
+  bool more_ = false;
 };
-
-// What the totals line and the list of misses show, over the same trials as
-// the table.
-struct HistoryTotals {
-  qint64 trials = 0;
-  qint64 ticks = 0;      // time spent typing, in 10 ms ticks
-  double bestWpm = 0;    // 0 when there is no trial
-  double medianWpm = 0;  // of the last ten trials
-};
-HistoryTotals historyTotals(const QString& connectionName, const QString& digest);
-
-struct MissedCharacter {
-  QString character;
-  qint64 due = 0;
-  qint64 missed = 0;
-};
-// The characters missed most, by share missed, most first; only those
-// missed at least once.
-QList<MissedCharacter> mostMissed(const QString& connectionName, const QString& digest, int count);
-
-// WPM and accuracy over time, oldest first: one point per trial, or per
-// group of neighbouring trials (their means) when there are more than
-// maxPoints, so the chart draws as fast for a long history as for a short.
-struct ProgressPoint {
-  qint64 msecsSinceEpoch = 0;
-  double wpm = 0;
-  double accuracy = 0;  // 0..1
-};
-struct Progress {
-  QList<ProgressPoint> points;
-  int trialsPerPoint = 1;
-  std::optional<ProgressPoint> best;  // the trial of the highest WPM
-};
-Progress progress(const QString& connectionName, const QString& digest, int maxPoints);
 
 }  // namespace history

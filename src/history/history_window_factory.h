@@ -6,8 +6,10 @@
 class QWidget;
 
 // The one entry of the history window's module: a new window "History"
-// (deleted when closed) reading the history open under connectionName.
+// (deleted when closed, not shown yet) reading the history at historyPath;
+// null, and *error saying why, when the history cannot be read.
 extern "C" Q_DECL_EXPORT QWidget* typetrial_create_history_window(QWidget* parent,
-                                                                  const QString& connectionName,
-                                                                  const QString& currentDigest);
+                                                                  const QString& historyPath,
+                                                                  const QString& currentDigest,
+                                                                  QString* error);
 using HistoryWindowFactory = decltype(&typetrial_create_history_window);

@@ -2,9 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
-#include <QSqlDatabase>
+#include <QMetaObject>
 #include <QWidget>
 
 #include "history/history_window_factory.h"
@@ -12,9 +11,11 @@
 namespace history {
 namespace {
 
-// The window's own connection, so it reads while the store writes.
-const QString kWindowConnection = QStringLiteral("typetrial-history-window");
 const QString kModuleName = QStringLiteral("typetrial_history_window");
+
+QString translated(const char* text) {
+  return QCoreApplication::translate("history::HistoryWindowLoader", text);
+}
 
 }  // namespace
 
@@ -41,29 +42,26 @@ OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDig
   }
   if (!module.isLoaded()) {
     return {nullptr,
-            QStringLiteral("The history window cannot be shown: %1").arg(loadErrors.trimmed())};
+            translated("The history window cannot be shown: %1").arg(loadErrors.trimmed())};
   }
   auto create =
       reinterpret_cast<HistoryWindowFactory>(module.resolve("typetrial_create_history_window"));
   if (!create) {
     return {nullptr,
-            QStringLiteral("The history window cannot be shown: %1").arg(module.errorString())};
+            translated("The history window cannot be shown: %1").arg(module.errorString())};
   }
-
-  // Every query reads the file afresh, so an open connection is kept; an
-  // empty stand-in is replaced once the file exists.
-  const QString source = QFileInfo::exists(historyPath) ? historyPath : QStringLiteral(":memory:");
-  const bool open = QSqlDatabase::contains(kWindowConnection) &&
-                    QSqlDatabase::database(kWindowConnection, false).databaseName() == source &&
-                    QSqlDatabase::database(kWindowConnection, false).isOpen();
-  if (!open) {
-    if (auto error = openHistoryDatabase(source, kWindowConnection)) {
-      return {nullptr, QStringLiteral("The history cannot be read: %1").arg(*error)};
-    }
-  }
-  QWidget* window = create(parent, kWindowConnection, currentDigest);
+  QString error;
+  QWidget* window = create(parent, historyPath, currentDigest, &error);
+  if (!window) return {nullptr, translated("The history cannot be read: %1").arg(error)};
   window->show();
   return {window, QString()};
+}
+
+void refreshHistoryWindow(QWidget* window) {
+  // The window's class is the module's, which the program does not link:
+  // reached through Qt's meta-object, by the slot's name. Queued, so the
+  // window that recorded the trial paints its row first.
+  if (window) QMetaObject::invokeMethod(window, "refresh", Qt::QueuedConnection);
 }
 
 }  // namespace history

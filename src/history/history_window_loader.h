@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "history/history_store.h"
@@ -14,12 +15,17 @@ struct OpenedHistoryWindow {
 };
 
 // Opens the window "History" for the sample of currentDigest (sampleDigest()
-// of its bytes; empty for all samples), non-modal, on top of parent. Loads
-// its module (and with it Qt Charts) the first time; the program's start
-// maps neither. A history file that does not exist yet is shown empty and
-// is not created.
+// of its bytes; empty for all samples), non-modal, beside parent where the
+// screen has room or where it was last. Loads its module (and with it Qt
+// Charts) the first time; the program's start maps neither. A history file
+// that does not exist yet is shown empty and is not created.
 OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDigest,
                                       const QString& historyPath = defaultHistoryPath());
+
+// Has an open window "History" read the history again once the events
+// waiting now are done, keeping what it shows as it is: for when a trial has
+// been recorded. Nothing for a null window.
+void refreshHistoryWindow(QWidget* window);
 
 // Where the module is looked for: in the build tree for a program of the
 // build tree, then in lib/typetrial/ beside the program's bin/.

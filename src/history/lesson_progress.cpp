@@ -3,7 +3,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "history/read_only_history.h"
+#include "history/history_reader.h"
 
 namespace history {
 namespace {
@@ -17,8 +17,8 @@ constexpr qsizetype kDigestsPerQuery = 500;
 std::map<QString, SampleBest> bestOfSamples(const QString& historyPath,
                                             const QStringList& samples) {
   std::map<QString, SampleBest> bests;
-  const ReadOnlyHistory history(historyPath, kConnection);
-  if (!history.isOpen()) return bests;
+  HistoryReader history(historyPath, kConnection);
+  if (history.open() || !history.database().isOpen()) return bests;
   for (qsizetype from = 0; from < samples.size(); from += kDigestsPerQuery) {
     const QStringList some = samples.mid(from, kDigestsPerQuery);
     // Only question marks go into the text, one a digest; the digests are

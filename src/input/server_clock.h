@@ -2,8 +2,10 @@
 
 #include <QAbstractNativeEventFilter>
 #include <QObject>
+#include <QPointer>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <optional>
 
@@ -12,23 +14,25 @@ class QWindow;
 
 namespace input {
 
+class WaylandFrameTime;
+
 // Whether the display server stamps its events on std::chrono::steady_clock,
 // decided once at start-up, and from that the moment each change of the
 // input happened. Where the server's clock is the steady clock, a key's
 // stamp is its moment however late the program got round to it; elsewhere,
 // and for an event without a stamp, the moment it is handled.
 //
-// On X11 the check is a property change on the program's own window: the
-// server stamps the PropertyNotify with its time as it makes the change,
-// while nothing holds the program up, and that time must lie between the
-// steady clock's readings before the request and after the answer. It also
-// sees every key press on the connection before an input method takes it,
-// so that a text the input method commits later (compose, dead keys, IBus,
-// fcitx) is timed by the key that produced it.
+// The check asks the server for a time of its own while nothing holds the
+// program up, and that time must lie between the steady clock's readings
+// before the request and after the answer. On X11 it is the time of a
+// property change on the program's own window; on Wayland the time of a
+// frame callback on the window's surface, which goes with the window's
+// first paint. A key is never the check: the first one may itself be late.
 //
-// Qt 6.4 gives no public way to a Wayland frame callback; there the first
-// stamped key decides, by the same test against the moment it is handled,
-// with the wait a key may have at start as the margin. A commit by an input
+// On X11 it also sees every key event on the connection before an input
+// method takes it, so that a text the input method commits (compose, dead
+// keys, IBus, fcitx) is timed by the key that produced it, not by the keys
+// that came after it while the program was held up; a commit by an input
 // method on Wayland comes without its key and is timed when it is handled.
 class ServerClock : public QObject, public QAbstractNativeEventFilter {
   Q_OBJECT
@@ -52,26 +56,51 @@ class ServerClock : public QObject, public QAbstractNativeEventFilter {
   std::chrono::steady_clock::time_point now() const { return clock_(); }
 
   // When an input event happened.
-  std::chrono::steady_clock::time_point timeOf(const QInputEvent& event);
-  // When the key behind an input method's commit was pressed: the latest key
-  // press the server reported.
-  std::chrono::steady_clock::time_point timeOfLatestKeyPress() const;
+  std::chrono::steady_clock::time_point timeOf(const QInputEvent& event) const;
+  // When the key behind the input method's commit in hand was pressed: the
+  // key being handled, for Qt's own compose; for IBus and fcitx, which are
+  // asked about each key over D-Bus and commit before or in their answer,
+  // the oldest key whose answer is not over.
+  std::chrono::steady_clock::time_point timeOfKeyBehindCommit() const;
 
   // Sees the X11 events before Qt handles them: the check's answer and every
-  // key press. Takes none of them away.
+  // key event. Takes none of them away.
   bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
+ protected:
+  // Sees, for the whole application, the questions an input method asks
+  // about a key over D-Bus (IBus, fcitx) and their answers, in the order Qt
+  // handles them with the commits between. Takes none of them away.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
-  enum class Verdict { unknown, awaitingProperty, awaitingFirstKey, steady, other };
+  enum class Verdict { unknown, awaitingAnswer, steady, other };
+  // A key event an input method was asked about: its server time, the
+  // watcher of the answer, and whether the answer is being handled.
+  struct AskedKey {
+    QPointer<QObject> question;
+    std::uint32_t stamp;
+    bool answered = false;
+  };
 
   std::chrono::steady_clock::time_point timeOfStamp(std::uint64_t stamp) const;
+  void checkX11(QWindow* window);
+  void checkWayland(QWindow* window);
+  // The check's answer: the server's time for a request sent at sent_.
+  void answer(std::uint64_t serverTime);
+  // An input method's answer is over once Qt goes on to the next queued
+  // call or server event.
+  void forgetAnswerHandled();
 
   Clock clock_;
   Verdict verdict_ = Verdict::unknown;
   std::chrono::steady_clock::time_point sent_;  // the check's request
   std::uint32_t checkedWindow_ = 0;
   std::uint32_t checkAtom_ = 0;
-  std::uint32_t latestKeyPress_ = 0;  // server time; 0 before the first
+  WaylandFrameTime* frameTime_ = nullptr;
+  std::uint32_t latestKeyPress_ = 0;        // server time; 0 before the first
+  std::optional<std::uint32_t> keyInHand_;  // the server's key event Qt is handling
+  std::deque<AskedKey> asked_;              // oldest first
 };
 
 // Whether stamp, the server's time of a request sent at sent and answered by

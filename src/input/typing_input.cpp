@@ -92,7 +92,7 @@ std::chrono::steady_clock::time_point TypingInput::timeOfChange(bool typed) {
   if (changingEvent_) return clock_.timeOf(*changingEvent_);
   // Typed without an event of its own: an input method's commit, which
   // belongs to the key that produced it.
-  if (typed) return clock_.timeOfLatestKeyPress();
+  if (typed) return clock_.timeOfKeyBehindCommit();
   return clock_.now();
 }
 

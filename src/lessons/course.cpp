@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
-#include <regex>
 #include <span>
 
 // lupdate reads the titles by this name; without Qt it is the text. Here and
@@ -122,6 +121,29 @@ bool isLower(char c) {
 
 bool listed(std::span<const std::string_view> list, std::string_view word) {
   return std::find(list.begin(), list.end(), word) != list.end();
+}
+
+// Whether text is a number in Roman numerals as they are written, "xiv" but
+// not "iiv": read by the subtractive rule, then written again the one way.
+bool isRomanNumeral(std::string_view text) {
+  constexpr std::pair<int, std::string_view> kNumerals[] = {
+      {1000, "m"}, {900, "cm"}, {500, "d"}, {400, "cd"}, {100, "c"}, {90, "xc"}, {50, "l"},
+      {40, "xl"},  {10, "x"},   {9, "ix"},  {5, "v"},    {4, "iv"},  {1, "i"},
+  };
+  int value = 0;
+  std::string_view rest = text;
+  for (const auto& [worth, numeral] : kNumerals) {
+    while (rest.starts_with(numeral)) {
+      value += worth;
+      rest.remove_prefix(numeral.size());
+    }
+  }
+  if (!rest.empty() || value == 0 || value >= 5000) return false;
+  std::string written;
+  for (const auto& [worth, numeral] : kNumerals) {
+    for (; value >= worth; value -= worth) written += numeral;
+  }
+  return written == text;
 }
 
 bool hasVowel(std::string_view word) {
@@ -323,8 +345,7 @@ bool isPlainWord(std::string_view word) {
     return false;
   }
   // Roman numerals ("iii", "clxvii") are no words to learn on; "mix" is.
-  static const std::regex roman("m{0,4}(cm|cd|d?c{0,3})(xc|xl|l?x{0,3})(ix|iv|v?i{0,3})");
-  if (lower != "mix" && std::regex_match(lower, roman)) return false;
+  if (lower != "mix" && isRomanNumeral(lower)) return false;
   return hasVowel(lower) && !listed(kOffensive, lower) && !listed(kAbbreviations, lower);
 }
 

@@ -10,75 +10,90 @@ namespace os {
 
 SampleLines::SampleLines(std::string path) : path_(std::move(path)) {}
 
-std::size_t SampleLines::count() {
-  index();
-  return count_;
+void SampleLines::setIndex(std::shared_ptr<const LineIndex> index) {
+  index_ = std::move(index);
 }
 
-std::string SampleLines::line(std::size_t number) {
-  index();
+std::size_t SampleLines::count() const {
+  return index().count();
+}
+
+const LineIndex& SampleLines::index() const {
+  if (index_ == nullptr) throw std::logic_error("the lines are not counted yet");
+  return *index_;
+}
+
+std::string SampleLines::line(std::size_t number) const {
   // The file may have shrunk since a number was chosen from it.
-  if (number < 1 || number > count_) throw std::out_of_range("no such line");
-  TextFile file(path_);
-  file.openRead();
-  const std::size_t fromMark = (number - 1) % kLinesPerMark;
-  if (file.regularFile()) file.seekRead(marks_[(number - 1) / kLinesPerMark]);
-  for (std::size_t skipped = 0; skipped < fromMark; ++skipped) file.skipLine();
-  std::string text = file.readLine();
-  file.close();
-  return text;
-}
-
-std::optional<SampleLines::Line> SampleLines::nextAfter(std::size_t number) {
-  index();
-  if (number >= count_) return std::nullopt;
-  TextFile file(path_);
-  file.openRead();
-  // From the mark before the line wanted, the lines follow one another.
-  const std::size_t first = number + 1;
-  if (file.regularFile()) file.seekRead(marks_[(first - 1) / kLinesPerMark]);
-  for (std::size_t skipped = 0; skipped < (first - 1) % kLinesPerMark; ++skipped) {
-    file.skipLine();
+  if (number < 1 || (index_ != nullptr && number > index_->count())) {
+    throw std::out_of_range("no such line");
   }
-  for (std::size_t candidate = first; candidate <= count_; ++candidate) {
-    std::string text = file.readLine();
-    if (!text.empty()) {
-      file.close();
-      return Line{candidate, std::move(text)};
+  TextFile file(path_);
+  file.openRead();
+  if (index_ == nullptr) {
+    for (std::size_t passed = 1; passed < number; ++passed) {
+      file.skipLine();
+      if (file.textEnded()) throw std::out_of_range("no such line");
+    }
+  } else if (file.regularFile()) {
+    const std::size_t block = LineIndex::blockOf(number);
+    file.seekRead(index_->offsetOf(block));
+    for (std::size_t passed = LineIndex::firstLineOf(block); passed < number; ++passed) {
+      file.skipLine();
     }
   }
-  file.close();
-  return std::nullopt;
+  return file.readLine();
 }
 
-std::optional<SampleLines::Line> SampleLines::previousBefore(std::size_t number) {
-  index();
-  for (std::size_t candidate = std::min(number, count_ + 1); candidate-- > 1;) {
-    std::string text = line(candidate);
-    if (!text.empty()) return Line{candidate, std::move(text)};
-  }
-  return std::nullopt;
-}
-
-void SampleLines::index() {
-  if (indexed_) return;
+std::optional<SampleLines::Line> SampleLines::nextAfter(std::size_t number) const {
+  const LineIndex& lines = index();
+  if (number >= lines.count()) return std::nullopt;
+  const std::size_t after = number + 1;
   TextFile file(path_);
   file.openRead();
-  std::size_t lines = 0;
-  if (file.regularFile()) {
-    // Passed over, never held: a long line costs nothing here.
-    do {
-      if (lines % kLinesPerMark == 0) marks_.push_back(file.readOffset());
-      file.skipLine();
-      ++lines;
-    } while (!file.textEnded());
-  } else {
-    marks_.push_back(0);
-    lines = 1;
+  // Blocks of empty lines are jumped over, however many there are.
+  for (auto block = lines.blockWithTextFrom(LineIndex::blockOf(after)); block;
+       block = lines.blockWithTextFrom(*block + 1)) {
+    file.seekRead(lines.offsetOf(*block));
+    std::size_t candidate = LineIndex::firstLineOf(*block);
+    for (; candidate < after; ++candidate) file.skipLine();
+    for (; candidate <= lines.lastLineOf(*block); ++candidate) {
+      std::string text = file.readLine();
+      if (!text.empty()) return Line{candidate, std::move(text)};
+    }
   }
-  file.close();
-  count_ = lines;
-  indexed_ = true;
+  return std::nullopt;
+}
+
+std::optional<SampleLines::Line> SampleLines::previousBefore(std::size_t number) const {
+  const LineIndex& lines = index();
+  const std::size_t before = std::min(number, lines.count() + 1);
+  if (before <= 1) return std::nullopt;
+  auto block = lines.blockWithTextUpTo(LineIndex::blockOf(before - 1));
+  if (!block) return std::nullopt;
+  TextFile file(path_);
+  file.openRead();
+  // A block with text is passed over to its last such line, which alone is
+  // read; a block that only seemed to have one (the file has changed) sends
+  // the search on to the block before.
+  for (; block; block = *block > 0 ? lines.blockWithTextUpTo(*block - 1) : std::nullopt) {
+    file.seekRead(lines.offsetOf(*block));
+    const std::size_t last = std::min(before - 1, lines.lastLineOf(*block));
+    struct Start {
+      std::size_t number;
+      off_t offset;
+    };
+    std::optional<Start> found;
+    for (std::size_t candidate = LineIndex::firstLineOf(*block); candidate <= last; ++candidate) {
+      const off_t offset = file.readOffset();
+      if (file.skipLine()) found = Start{candidate, offset};
+    }
+    if (found) {
+      file.seekRead(found->offset);
+      return Line{found->number, file.readLine()};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace os

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "os/line_index.h"
 
 namespace os {
 
@@ -15,12 +15,11 @@ namespace os {
 // as it has line ends, plus the unended text after the last; an empty file is
 // one empty line.
 //
-// Nothing is read until a line or the count is first asked for; then the file
-// is looked through once, keeping the offset of every kLinesPerMark-th line,
-// so a file of millions of lines costs a few hundred kilobytes and any line
-// is found by reading fewer than kLinesPerMark lines. A file that is not a
-// disk file (a FIFO, a device) cannot be read twice: it has only its first
-// line. Every step throws IoError when the file cannot be read.
+// The lines are counted by LineIndex::build, which may take long and so is
+// left to the caller (a thread of its own); until its index is given, a line
+// is found by passing over the lines before it, and nothing after or before a
+// line is known. Every step opens the file once and throws IoError when it
+// cannot be read.
 class SampleLines {
  public:
   struct Line {
@@ -28,30 +27,27 @@ class SampleLines {
     std::string text;
   };
 
-  static constexpr std::size_t kLinesPerMark = 256;
-
   explicit SampleLines(std::string path);
 
   const std::string& path() const { return path_; }
-  std::size_t count();
-  // Whether the file has been looked through, so count() reads nothing.
-  bool counted() const { return indexed_; }
+  // The index of path, built once; from here on the count is known.
+  void setIndex(std::shared_ptr<const LineIndex> index);
+  bool counted() const { return index_ != nullptr; }
+  // The number of lines, once counted.
+  std::size_t count() const;
   // The text of line number, from 1 to count(); std::out_of_range for any
   // other number.
-  std::string line(std::size_t number);
+  std::string line(std::size_t number) const;
   // The first line after number, or before it, that is not empty; none when
-  // there is none.
-  std::optional<Line> nextAfter(std::size_t number);
-  std::optional<Line> previousBefore(std::size_t number);
+  // there is none. Once counted only.
+  std::optional<Line> nextAfter(std::size_t number) const;
+  std::optional<Line> previousBefore(std::size_t number) const;
 
  private:
-  void index();
+  const LineIndex& index() const;
 
   std::string path_;
-  bool indexed_ = false;
-  std::size_t count_ = 0;
-  // marks_[k]: where line k * kLinesPerMark + 1 starts.
-  std::vector<off_t> marks_;
+  std::shared_ptr<const LineIndex> index_;
 };
 
 }  // namespace os

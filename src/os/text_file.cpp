@@ -156,40 +156,48 @@ std::string TextFile::readLine() {
   if (regularFile_ && sizeAtOpen_ > 0 && readOffset() == 0) {
     line.reserve(std::min(static_cast<std::size_t>(sizeAtOpen_), kMostLineBytes + 1));
   }
-  takeLine(&line);
+  takeLine(&line, {});
   // A short first line of a big file keeps none of the room reserved for it.
   if (line.capacity() / 2 > line.size()) line.shrink_to_fit();
   return line;
 }
 
-void TextFile::skipLine() {
+bool TextFile::skipLine(const std::stop_token& stop) {
   requireMode(Mode::reading);
-  takeLine(nullptr);
+  return takeLine(nullptr, stop);
 }
 
-void TextFile::takeLine(std::string* line) {
+bool TextFile::takeLine(std::string* line, const std::stop_token& stop) {
+  bool hadText = false;
   while (!textEnded_) {
-    if (readPosition_ == readEnd_ && !fillReadBuffer()) {
-      textEnded_ = true;
-      break;
+    if (readPosition_ == readEnd_) {
+      if (stop.stop_requested()) break;
+      if (!fillReadBuffer()) {
+        textEnded_ = true;
+        break;
+      }
     }
     const char* begin = readBuffer_.data() + readPosition_;
     const char* end = readBuffer_.data() + readEnd_;
-    const char* stop = findLineStop(begin, end);
+    const char* lineStop = findLineStop(begin, end);
     if (line != nullptr) {
-      appendWithoutCarriageReturns(*line, begin, stop);
+      appendWithoutCarriageReturns(*line, begin, lineStop);
       // Checked per chunk, so an endless source such as /dev/zero stops here.
       if (line->size() > kMostLineBytes) throw IoError(kFileTooLarge);
+      hadText = !line->empty();
+    } else if (!hadText) {  // looked for until found: a long line is looked through once
+      hadText = std::any_of(begin, lineStop, [](char c) { return c != kCarriageReturn; });
     }
-    readPosition_ = static_cast<std::size_t>(stop - readBuffer_.data());
-    if (stop == end) continue;
-    if (*stop == kCtrlZ) {
+    readPosition_ = static_cast<std::size_t>(lineStop - readBuffer_.data());
+    if (lineStop == end) continue;
+    if (*lineStop == kCtrlZ) {
       textEnded_ = true;
     } else {
       ++readPosition_;
     }
     break;
   }
+  return hadText;
 }
 
 bool TextFile::textEnded() {

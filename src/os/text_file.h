@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,10 @@ class TextFile {
   // more than kMostLineBytes fails with kFileTooLarge ("File too large").
   std::string readLine();
   // Passes over the next line as readLine would read it, at no cost in
-  // memory and with no limit on its length.
-  void skipLine();
+  // memory and with no limit on its length; returns whether it had text
+  // (anything but CRs). A stop requested meanwhile ends it between two reads,
+  // mid-line, so that a pass over a file of one endless line can be called off.
+  bool skipLine(const std::stop_token& stop = {});
   // No line is left: what follows is the end of the file or a Ctrl-Z.
   bool textEnded();
 
@@ -80,8 +83,9 @@ class TextFile {
   struct stat open(int accessFlags, int lockOperation);
   void requireMode(Mode wanted) const;
   bool fillReadBuffer();
-  // Reads the next line into line, or passes over it when line is null.
-  void takeLine(std::string* line);
+  // Reads the next line into line, or passes over it when line is null;
+  // whether it had text.
+  bool takeLine(std::string* line, const std::stop_token& stop);
   int flushAppended() const;
   void cutBack() const;
   void release();

@@ -41,6 +41,12 @@ bool isInvisible(QChar c) {
   return trial::isInvisible(c.unicode());
 }
 
+// White space that stands at the start or the end of a line, where nothing
+// shows where it begins or ends.
+bool isBlank(QChar c) {
+  return c.isSpace();
+}
+
 // Between two ASCII characters there is always a character boundary, but
 // between CR and LF: every rule that joins characters into one names
 // characters beyond ASCII. The common case needs no boundary finder then.
@@ -71,6 +77,14 @@ void SampleLabel::setText(std::string_view text) {
   shown_ = fromLocalBytes(text);
   rightToLeft_ = std::as_const(shown_).isRightToLeft();
   hasTabs_ = text.find('\t') != std::string_view::npos;
+  leadingBlankEnd_ = 0;
+  while (leadingBlankEnd_ < shown_.size() && isBlank(shown_.at(leadingBlankEnd_))) {
+    ++leadingBlankEnd_;
+  }
+  trailingBlankStart_ = shown_.size();
+  while (trailingBlankStart_ > leadingBlankEnd_ && isBlank(shown_.at(trailingBlankStart_ - 1))) {
+    --trailingBlankStart_;
+  }
   next_ = 0;
   nextCharacter_ = 0;
   wrong_ = false;
@@ -459,12 +473,16 @@ void SampleLabel::drawMarked(QPainter& painter, const Piece& shown, const QTextL
 void SampleLabel::drawQuietMarks(QPainter& painter, const Piece& shown, const QTextLine& line,
                                  QPointF origin, qsizetype typedEnd, qsizetype wrongAt) const {
   // In the placeholder's colour: a tab's arrow, tells it from spaces; a
-  // dashed line, where a character shows as nothing.
+  // dashed line, where a character shows as nothing; a dot, in a space at
+  // either end of the line, which must be typed too: an indent, or a space
+  // left at the end. The spaces between words stay as they are.
   const QFontMetricsF metrics(font());
   const qreal baseline = origin.y() + line.ascent();
   for (qsizetype i = shown.start; i < shown.start + shown.length; ++i) {
     const QChar c = shown_.at(i);
-    if (c != u'\t' && !isInvisible(c)) continue;
+    const bool edgeSpace =
+        c != u'\t' && (i < leadingBlankEnd_ || i >= trailingBlankStart_) && isBlank(c);
+    if (c != u'\t' && !isInvisible(c) && !edgeSpace) continue;
     const QRectF box = cellOf(line, origin, shown, i, i + 1);
     const bool typed = i < typedEnd;
     painter.setPen(typed || i == wrongAt ? palette().color(QPalette::WindowText)
@@ -476,6 +494,12 @@ void SampleLabel::drawQuietMarks(QPainter& painter, const Piece& shown, const QT
       painter.drawLine(QLineF(left, y, right, y));
       painter.drawLine(QLineF(right - 4, y - 3, right, y));
       painter.drawLine(QLineF(right - 4, y + 3, right, y));
+    } else if (edgeSpace) {
+      // Whole pixels, so that it is the same in every look it is copied from.
+      const int size = std::max(2, int(std::lround(metrics.xHeight() / 4)));
+      const QRect dot(int(std::lround(box.center().x() - size / 2.0)),
+                      int(std::lround(baseline - metrics.xHeight() / 2 - size / 2.0)), size, size);
+      painter.fillRect(dot, painter.pen().color());
     } else {
       QPen dashed = painter.pen();
       dashed.setStyle(Qt::DotLine);

@@ -26,7 +26,8 @@ namespace ui {
 // The label that shows the sample, in a sunken box that keeps its size, on
 // one line and drawn as it must be typed: every "&" as it is, a tab as a gap
 // with an arrow, a character that shows as nothing (a zero-width space, a
-// direction mark, a byte-order mark) as a quiet dashed line. A sample that
+// direction mark, a byte-order mark) as a quiet dashed line, a space at
+// either end of the line with a quiet dot. A sample that
 // fits is centred; a longer one shows the part around the next character to
 // type, from the start of the line (the right end of a right-to-left one),
 // and moves on in steps of a third of the box as the user types. What the
@@ -139,6 +140,10 @@ class SampleLabel : public QFrame {
   QString shown_;
   bool rightToLeft_ = false;
   bool hasTabs_ = false;
+  // The white space at the start of the text ends here, and that at its
+  // end starts here; each space in them is marked.
+  qsizetype leadingBlankEnd_ = 0;
+  qsizetype trailingBlankStart_ = 0;
   bool fits_ = true;
   qsizetype viewStart_ = 0;
   qsizetype next_ = 0;

@@ -167,10 +167,44 @@ TEST(CommandLine, HelpNamesTheFileAndTheOptions) {
   }
   EXPECT_NE(help.find("--line N"), std::string::npos);
   EXPECT_NE(help.find("--no-history"), std::string::npos);
+  EXPECT_NE(help.find("\n  or:  typetrial --export-history FILE\n"), std::string::npos);
   for (const char* option : {"--lesson NAME", "--lessons", "--drill"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
   EXPECT_EQ(help.back(), '\n');
+}
+
+TEST(CommandLine, ExportHistory) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    std::string file;   // the file to write, for an export
+    std::string error;  // for a usage error, its first line
+  } cases[] = {
+      {"to a file", {"--export-history", "out.csv"}, "out.csv", ""},
+      {"to standard output", {"--export-history", "-"}, "-", ""},
+      {"after =", {"--export-history=a b.csv"}, "a b.csv", ""},
+      {"cut short", {"--exp", "out.csv"}, "out.csv", ""},
+      {"no file",
+       {"--export-history"},
+       "",
+       "typetrial: option '--export-history' requires an argument"},
+      // An export reads no sample.
+      {"a sample beside it",
+       {"--export-history", "out.csv", "lessons.txt"},
+       "",
+       "typetrial: extra operand 'lessons.txt'"},
+  };
+  for (const auto& c : cases) {
+    const CommandLine read = readCommandLine(c.arguments);
+    if (c.error.empty()) {
+      EXPECT_EQ(read.action, Action::exportHistory) << c.name;
+      EXPECT_EQ(read.exportFile, c.file) << c.name;
+    } else {
+      EXPECT_EQ(read.action, Action::usageError) << c.name;
+      EXPECT_EQ(read.text, c.error + "\n" + kTryHelp) << c.name;
+    }
+  }
 }
 
 TEST(CommandLine, LineAndNoHistory) {

@@ -283,6 +283,7 @@ void DrillTest::drillIsRecordedAndShownInTheHistory() {
 
 void DrillTest::everyDrillIsNewAndLinesComeBack() {
   startOn("first line\nsecond line\n");
+  QTRY_COMPARE(corner(), QStringLiteral("sample.txt, line 1 of 2"));  // counted: the moves work
   QTest::keyClicks(controls_->input, QStringLiteral("fir"));
   drill();
   QVERIFY(controls_->input->text().isEmpty());  // the trial on the line abandoned

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,8 @@ class FileStepsTest : public QObject {
 
   void sampleIsTheFirstLine_data();
   void sampleIsTheFirstLine();
+  void notesNameTheirLine_data();
+  void notesNameTheirLine();
   void sampleErrorsShowBeforeTheWindow_data();
   void sampleErrorsShowBeforeTheWindow();
 
@@ -64,6 +67,9 @@ class FileStepsTest : public QObject {
   void emptyLog() { writeFile(logPath(), {}); }
   void logIsADirectory() { QVERIFY(QDir(home_->path()).mkdir(QStringLiteral("best.txt"))); }
   void logDatedBefore1980();
+  void logLinkedToItself() { QVERIFY(QFile::link(QStringLiteral("best.txt"), logPath())); }
+  void homeIsAFile();
+  void homeTooLong() { qputenv("HOME", "/" + QByteArray(PATH_MAX, 'h')); }
 
   QString inWork(const char* name) const { return work_->filePath(QString::fromUtf8(name)); }
   QString logPath() const { return home_->filePath(QStringLiteral("best.txt")); }
@@ -119,6 +125,12 @@ void FileStepsTest::logDatedBefore1980() {
                            QFileDevice::FileModificationTime));
 }
 
+void FileStepsTest::homeIsAFile() {
+  const QString file = home_->filePath(QStringLiteral("plain"));
+  writeFile(file, "not a folder\n");
+  qputenv("HOME", file.toLocal8Bit());
+}
+
 void FileStepsTest::writeFile(const QString& path, const QByteArray& bytes) const {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly));
@@ -160,14 +172,14 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
   QTest::newRow("empty first line")
       << QByteArray("\r\nsecond") << QByteArray()
       << QStringLiteral(
-             "This sample is empty: the first line of the file holds no text, so no trial can be "
+             "This sample is empty: line 1 of the file holds no text, so no trial can be "
              "completed.");
   QTest::newRow("no byte-order mark handling, but a word of it")
       << QByteArray("\xEF\xBB\xBFhi\n") << QByteArray("\xEF\xBB\xBFhi")
       << QStringLiteral(
-             "This sample starts with a byte-order mark (U+FEFF), which shows as nothing: type it "
-             "first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save the file "
-             "without it.");
+             "This sample, line 1 of the file, starts with a byte-order mark (U+FEFF), which "
+             "shows as nothing: type it first (Ctrl+Shift+U, its code in hexadecimal, then "
+             "Space), or save the file without it.");
   QTest::newRow("a zero-width space is named, with what to type")
       << QByteArray(
              "a\xE2\x80\x8B"
@@ -176,18 +188,18 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
              "a\xE2\x80\x8B"
              "b")
       << QStringLiteral(
-             "This sample holds characters that show as nothing: character 2 is U+200B; the "
-             "label marks each one, and each is typed as it is (Ctrl+Shift+U, its code in "
-             "hexadecimal, then Space).");
+             "This sample, line 1 of the file, holds characters that show as nothing: "
+             "character 2 is U+200B; the label marks each one, and each is typed as it is "
+             "(Ctrl+Shift+U, its code in hexadecimal, then Space).");
   QTest::newRow("bytes that are not UTF-8")
       << QByteArray("caf\xE9 \xFF\n") << QByteArray("caf\xE9 \xFF")
-      << "This sample cannot be typed: character 4 is a byte that is not UTF-8 text (2 such "
-         "characters in all). No key types it, so no trial can be completed; the sample is "
-         "used as it is.";
+      << "This sample, line 1 of the file, cannot be typed: character 4 is a byte that is not "
+         "UTF-8 text (2 such characters in all). No key types it, so no trial can be completed; "
+         "the sample is used as it is.";
   QTest::newRow("an escape, counted after a two-byte letter")
       << QByteArray("\xD0\x96\x1B[0m\n") << QByteArray("\xD0\x96\x1B[0m")
-      << "This sample cannot be typed: character 2 is the control character U+001B. No key "
-         "types it, so no trial can be completed; the sample is used as it is.";
+      << "This sample, line 1 of the file, cannot be typed: character 2 is the control character "
+         "U+001B. No key types it, so no trial can be completed; the sample is used as it is.";
   // Each note in its turn; a mark later in the line is no byte-order mark.
   QTest::newRow("all three notes")
       << QByteArray(
@@ -196,13 +208,13 @@ void FileStepsTest::sampleIsTheFirstLine_data() {
       << QByteArray(
              "\xEF\xBB\xBF\x7F"
              "a\xEF\xBB\xBF\xC2\x85")
-      << "This sample cannot be typed: character 2 is the control character U+007F (2 such "
-         "characters in all). No key types it, so no trial can be completed; the sample is "
-         "used as it is. This sample starts with a byte-order mark (U+FEFF), which shows as "
-         "nothing: type it first (Ctrl+Shift+U, its code in hexadecimal, then Space), or save "
-         "the file without it. This sample holds characters that show as nothing: character 4 "
-         "is U+FEFF; the label marks each one, and each is typed as it is (Ctrl+Shift+U, its "
-         "code in hexadecimal, then Space).";
+      << "This sample, line 1 of the file, cannot be typed: character 2 is the control character "
+         "U+007F (2 such characters in all). No key types it, so no trial can be completed; the "
+         "sample is used as it is. This sample, line 1 of the file, starts with a byte-order mark "
+         "(U+FEFF), which shows as nothing: type it first (Ctrl+Shift+U, its code in "
+         "hexadecimal, then Space), or save the file without it. It also holds characters that "
+         "show as nothing: character 4 is U+FEFF; the label marks each one, and each is typed as "
+         "it is (Ctrl+Shift+U, its code in hexadecimal, then Space).";
 }
 
 void FileStepsTest::sampleIsTheFirstLine() {
@@ -220,6 +232,39 @@ void FileStepsTest::sampleIsTheFirstLine() {
     QCOMPARE(answerer_->shown[0].text, note);
   }
   QCOMPARE(WindowControls(window).sample->shownText(), ui::fromLocalBytes(sample.toStdString()));
+}
+
+// A line further down, as --line, Next Line and Go to Line bring it, is
+// named by its number; its U+FEFF is no byte-order mark of the file.
+void FileStepsTest::notesNameTheirLine_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<int>("line");
+  QTest::addColumn<QString>("note");
+  QTest::newRow("U+FEFF starting the second line")
+      << QByteArray("first\n\xEF\xBB\xBFsecond\n") << 2
+      << QStringLiteral(
+             "This sample, line 2 of the file, holds characters that show as nothing: "
+             "character 1 is U+FEFF; the label marks each one, and each is typed as it is "
+             "(Ctrl+Shift+U, its code in hexadecimal, then Space).");
+  QTest::newRow("both notes on the third line")
+      << QByteArray("one\ntwo\n\x1B\xE2\x80\x8B\n") << 3
+      << QStringLiteral(
+             "This sample, line 3 of the file, cannot be typed: character 1 is the control "
+             "character U+001B. No key types it, so no trial can be completed; the sample is used "
+             "as it is. This sample, line 3 of the file, holds characters that show as nothing: "
+             "character 2 is U+200B; the label marks each one, and each is typed as it is "
+             "(Ctrl+Shift+U, its code in hexadecimal, then Space).");
+}
+
+void FileStepsTest::notesNameTheirLine() {
+  QFETCH(QByteArray, file);
+  QFETCH(int, line);
+  QFETCH(QString, note);
+  writeFile(inWork("file.txt"), file);
+  WriteWindow window('.');
+  window.loadSample(std::nullopt, static_cast<std::size_t>(line));
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text, note);
 }
 
 void FileStepsTest::sampleErrorsShowBeforeTheWindow_data() {
@@ -319,6 +364,16 @@ void FileStepsTest::closeReportsAndLogs_data() {
   QTest::newRow("a log dated before 1980 gets its line")
       << &FileStepsTest::logDatedBefore1980 << true << best
       << QByteArray("kept\r\n25 characters in 5.23 seconds(4.78 cps)\r\n");
+  // A log the system will not tell about is not there: no error box, and
+  // the window closes. A folder that cannot be searched needs a user other
+  // than root: tests/e2e/log_existence_e2e.sh.
+  const QString none = QStringLiteral("25 characters in 0 seconds(0 cps)");
+  QTest::newRow("a log linked to itself (ELOOP)")
+      << &FileStepsTest::logLinkedToItself << false << none << QByteArray("<absent>");
+  QTest::newRow("a home longer than PATH_MAX (ENAMETOOLONG)")
+      << &FileStepsTest::homeTooLong << false << none << QByteArray("<absent>");
+  QTest::newRow("a home that is a file (ENOTDIR)")
+      << &FileStepsTest::homeIsAFile << false << none << QByteArray("<absent>");
 }
 
 void FileStepsTest::closeReportsAndLogs() {

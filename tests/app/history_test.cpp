@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QSettings>
 #include <QSqlDatabase>
@@ -84,13 +85,15 @@ void pressKeys(QWidget* input, const QString& keys, FakeClock& clock) {
   }
 }
 
-// Answers the next modal dialog of type Dialog with answer, once it is up.
+// Answers the next dialog of type Dialog with answer, once it is up and
+// has the focus, whether it blocks the window or not.
 template <typename Dialog>
 void answerNext(std::function<void(Dialog*)> answer) {
   auto* poll = new QTimer;
   poll->setInterval(1);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(modal != nullptr ? modal : QApplication::activeWindow());
     if (dialog == nullptr || !dialog->isVisible()) return;
     poll->deleteLater();
     poll->stop();
@@ -365,10 +368,12 @@ void HistoryTest::newSampleWhicheverWayItCame_data() {
   QTest::newRow("Previous Line") << "back.txt" << 2 << 1 << Move(press(Qt::CTRL | Qt::Key_PageUp));
   QTest::newRow("Go to Line") << "ways.txt" << 1 << 2 << Move([](WriteWindow&, QWidget* input) {
     answerNext<QInputDialog>([](QInputDialog* dialog) {
-      dialog->setIntValue(2);
+      dialog->setTextValue(QStringLiteral("2"));
       dialog->accept();
     });
     QTest::keySequence(input, Qt::CTRL | Qt::Key_G);
+    // The box blocks nothing: the line is there once it has gone.
+    QTRY_VERIFY(input->window()->findChild<QInputDialog*>() == nullptr);
   });
   QTest::newRow("--line") << "ways.txt" << 1 << 2 << Move([this](WriteWindow& window, QWidget*) {
     window.loadSample(work_.filePath(QStringLiteral("ways.txt")).toStdString(), 2);
@@ -390,6 +395,8 @@ void HistoryTest::newSampleWhicheverWayItCame() {
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   QCOMPARE(controls_->sample->shownText(), QStringLiteral("abc"));
+  // The moves wait for the file's lines to be counted.
+  QTRY_VERIFY(window_->findChild<QLabel*>(QStringLiteral("corner"))->text().contains(u" of "));
   QTest::keyClicks(controls_->input, QStringLiteral("ab"));  // a trial on the old one, abandoned
 
   move(*window_, controls_->input);
@@ -555,8 +562,8 @@ void HistoryTest::historyWindowThatCannotOpenIsTold() {
   QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 3 )"));
 }
 
-// Opened on no history at all, it creates no file; opened again after the
-// first trial, it shows that trial.
+// Opened on no history at all, it creates no file; once the first trial is
+// recorded, it shows that trial.
 void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
   const auto trialsShown = [] {
     for (const QWidget* top : QApplication::topLevelWidgets()) {
@@ -573,7 +580,6 @@ void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
   window_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   typeAbcInASecond();
-  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
   QTRY_COMPARE(trialsShown(), 1);
   QVERIFY(answerer_->shown.isEmpty());
 }

@@ -4,14 +4,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,27 +22,13 @@
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "os/line_index.h"
 #include "os/sample_lines.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-// Answers the next modal dialog of type Dialog with answer, once it is up.
-template <typename Dialog>
-void answerNext(std::function<void(Dialog*)> answer) {
-  auto* poll = new QTimer;
-  poll->setInterval(1);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->deleteLater();
-    poll->stop();
-    answer(dialog);
-  });
-  poll->start();
-}
 
 // The dialog's table as text, a row a lesson: title, WPM, accuracy, trials.
 QStringList rowsOf(const LessonsDialog* dialog) {
@@ -113,15 +100,14 @@ void LessonsTest::start() {
 }
 
 void LessonsTest::openLessons(std::function<void(LessonsDialog*)> answer) {
-  bool answered = false;
-  answerNext<LessonsDialog>([&answered, answer](LessonsDialog* dialog) {
-    answer(dialog);
-    answered = true;
-  });
   for (QAction* each : window_->findChild<QMenu*>(QStringLiteral("file"))->actions()) {
     if (each->text() == QStringLiteral("&Lessons…")) each->trigger();
   }
-  QVERIFY(answered);
+  // Over the window without blocking it, as the other boxes of the menus.
+  LessonsDialog* dialog = nullptr;
+  QTRY_VERIFY((dialog = window_->findChild<LessonsDialog*>()) != nullptr && dialog->isVisible());
+  QVERIFY(!dialog->isModal());
+  answer(dialog);
 }
 
 // A program of the build tree takes the build's lessons, every lesson of the
@@ -132,8 +118,8 @@ void LessonsTest::lessonsOfTheBuildTree() {
     const QString file = lessonFile(lesson);
     QCOMPARE(file, QStringLiteral(TYPETRIAL_LESSONS_BUILD_DIR "/") +
                        QString::fromUtf8(lesson.name) + QStringLiteral(".txt"));
-    os::SampleLines lines(QFile::encodeName(file).toStdString());
-    QCOMPARE(lines.count(), lessons::kLinesPerLesson);
+    QCOMPARE(os::LineIndex::build(QFile::encodeName(file).toStdString())->count(),
+             lessons::kLinesPerLesson);
   }
 }
 
@@ -167,6 +153,7 @@ void LessonsTest::lessonsShowTheBestReached() {
     chosen = dialog->chosen();
     dialog->reject();
   });
+  QTRY_VERIFY(window_->findChild<LessonsDialog*>() == nullptr);
   QCOMPARE(rows.size(), static_cast<qsizetype>(lessons::course().size()));
   const QString wpm = toolTip.section(u' ', 0, 0);
   QCOMPARE(rows[1], QStringLiteral("Home row: G and H|%1|100 %|2").arg(wpm));
@@ -184,8 +171,11 @@ void LessonsTest::lessonChosenStarts() {
   openLessons([](LessonsDialog* dialog) {
     auto* table = dialog->findChild<QTableWidget*>(QStringLiteral("lessons"));
     table->setCurrentCell(2, 0);
-    QTest::keyClick(table, Qt::Key_Return);
+    auto* start = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    QCOMPARE(start->text(), QStringLiteral("&Start"));
+    QTest::mouseClick(start, Qt::LeftButton);
   });
+  QTRY_VERIFY(window_->findChild<LessonsDialog*>() == nullptr);  // closed and gone
   const lessons::Lesson& eI = *lessons::findLesson("e-i");
   QCOMPARE(controls_->sample->shownText().toStdString(), firstLine(eI));
   QTRY_COMPARE(window_->findChild<QLabel*>(QStringLiteral("corner"))->text(),

@@ -2,6 +2,7 @@
 // quitting from the menus, the keys the menus take and leave to the input,
 // the history settings, and the file and line in the menu bar's corner.
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -11,6 +12,8 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -18,11 +21,14 @@
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "ui/message_dialog.h"
+#include "ui/typed_ahead.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -32,15 +38,30 @@ namespace {
 // Blank lines between and after the lessons, CR LF ends, as an editor on
 // another system leaves them.
 constexpr char kLessons[] = "one\r\n\r\n\r\ntwo\r\nthree\r\n\r\n";
-constexpr int kLessonLines = 6;
 
-// Answers the next modal dialog of type Dialog with answer, once it is up.
+// Between a first and a last line, 5 million empty ones.
+constexpr std::size_t kEmptyLines = 5'000'000;
+// As sparse files: big, yet made at once and taking no room on the disk.
+constexpr qint64 kBigFileBytes = qint64{10} << 30;
+// Long enough to read the 10 GiB through on a loaded machine.
+constexpr int kBigCountMs = 600'000;
+constexpr char kCounting[] = ", counting lines";
+
+void writeFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  QCOMPARE(file.write(content), content.size());
+}
+
+// Answers the next dialog of type Dialog with answer, once it is up and
+// has the focus, whether it blocks the window or not.
 template <typename Dialog>
 void answerNext(std::function<void(Dialog*)> answer) {
   auto* poll = new QTimer;
   poll->setInterval(1);
   QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<Dialog*>(modal != nullptr ? modal : QApplication::activeWindow());
     if (dialog == nullptr || !dialog->isVisible()) return;
     poll->deleteLater();
     poll->stop();
@@ -61,11 +82,24 @@ class MenuTest : public QObject {
 
   void menusAndTheirKeys_data();
   void menusAndTheirKeys();
+  void everyLetterIsItsOwn();
+  void loneAltLeavesTheKeysToTheInput_data();
+  void loneAltLeavesTheKeysToTheInput();
+  void altAndALetterOpensItsMenu();
+  void f10OpensTheFirstMenu();
+  void keysTypedAheadOfABoxReachTheInput_data();
+  void keysTypedAheadOfABoxReachTheInput();
   void layoutStaysUnderTheMenuBar();
   void nextAndPreviousSkipEmptyLines();
   void moveAbandonsTheTrial();
   void startOnALine();
   void goToLine();
+  void goToLineRefuses_data();
+  void goToLineRefuses();
+  void goToLineBeyondMillions();
+  void movesOverMillionsOfEmptyLines();
+  void bigFileAnswersWhileCounting();
+  void fileGoneBeforeTheCount();
   void openKeepsTheResults();
   void openRecent();
   void quitRunsTheCloseSteps_data();
@@ -80,7 +114,11 @@ class MenuTest : public QObject {
 
  private:
   QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
+  QString emptyLinesPath() const { return work_.filePath(QStringLiteral("empty.txt")); }
+  // Starts the window on line of path, and waits for the lines to be counted.
   void startOn(const QString& path, std::size_t line = 1);
+  // Picks path in File > Open; the boxes it brings are the caller's.
+  void open(const QString& path);
   QString sample() const { return controls_->sample->shownText(); }
   QString corner() const { return window_->findChild<QLabel*>(QStringLiteral("corner"))->text(); }
   QAction* action(const QString& menu, const QString& item) const;
@@ -108,9 +146,8 @@ void MenuTest::initTestCase() {
   qputenv("XDG_CONFIG_HOME", config_.path().toLocal8Bit());
   prepareSettings();
   QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-  QFile lessons(lessonsPath());
-  QVERIFY(lessons.open(QIODevice::WriteOnly));
-  lessons.write(kLessons);
+  writeFile(lessonsPath(), kLessons);
+  writeFile(emptyLinesPath(), "first\n" + QByteArray(kEmptyLines, '\n') + "last\n");
 }
 
 void MenuTest::init() {
@@ -133,6 +170,15 @@ void MenuTest::startOn(const QString& path, std::size_t line) {
   window_->loadSample(path.toStdString(), line);
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QTRY_VERIFY(!corner().endsWith(QLatin1String(kCounting)));
+}
+
+void MenuTest::open(const QString& path) {
+  answerNext<QFileDialog>([path](QFileDialog* dialog) {
+    dialog->selectFile(path);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  press(Qt::CTRL | Qt::Key_O);
 }
 
 QAction* MenuTest::action(const QString& menu, const QString& item) const {
@@ -182,7 +228,165 @@ void MenuTest::menusAndTheirKeys() {
   QStringList titles;
   for (const QAction* each : controls_->menuBar->actions()) titles << each->text();
   QCOMPARE(titles, QStringList({QStringLiteral("&File"), QStringLiteral("&Sample"),
-                                QStringLiteral("Hi&story"), QStringLiteral("&Help")}));
+                                QStringLiteral("His&tory"), QStringLiteral("&Help")}));
+}
+
+namespace {
+
+// The letters of actions, each told once: problems, if any, go to found.
+void checkLetters(const QList<QAction*>& actions, const QString& where, QStringList& found) {
+  QSet<QString> letters;
+  for (const QAction* action : actions) {
+    // A greyed-out "No recent files" is no item to choose.
+    if (action->isSeparator() || !action->isEnabled()) continue;
+    const QString letter = QKeySequence::mnemonic(action->text()).toString();
+    if (letter.isEmpty()) found << where + u": no letter in " + action->text();
+    if (letters.contains(letter)) {
+      found << where + u": " + letter + u" twice, at " + action->text();
+    }
+    letters.insert(letter);
+    if (action->menu() != nullptr) {
+      checkLetters(action->menu()->actions(), where + u" > " + action->text(), found);
+    }
+  }
+}
+
+}  // namespace
+
+void MenuTest::everyLetterIsItsOwn() {
+  // Read from the menus as they are: the titles on the bar, and the items
+  // of each menu and submenu, with a few recent files among them, one with
+  // an "&" in its name.
+  for (const char* name : {"b&w.txt", "other.txt"}) {
+    const QString path = work_.filePath(QString::fromUtf8(name));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("text\n");
+    file.close();
+    startOn(path);
+  }
+  QStringList found;
+  checkLetters(controls_->menuBar->actions(), QStringLiteral("the menu bar"), found);
+  QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+  QVERIFY(action(QStringLiteral("openrecent"), QStringLiteral("&2 b&&w.txt")) != nullptr);
+}
+
+// A lone tap of Alt, or of AltGr (on a US layout the right Alt, which Qt
+// tells as Alt), in the middle of a trial leaves the focus in the input
+// box: the keys after it type on, and the trial completes.
+void MenuTest::loneAltLeavesTheKeysToTheInput_data() {
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::newRow("Alt") << Qt::Key_Alt << Qt::KeyboardModifiers(Qt::AltModifier);
+  QTest::newRow("AltGr") << Qt::Key_AltGr << Qt::KeyboardModifiers(Qt::GroupSwitchModifier);
+}
+
+void MenuTest::loneAltLeavesTheKeysToTheInput() {
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  // As a key of no text: QTest knows no text for AltGr.
+  QTest::sendKeyEvent(QTest::Press, controls_->input, key, QString(), modifiers);
+  QTest::sendKeyEvent(QTest::Release, controls_->input, key, QString(), modifiers);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  QCOMPARE(controls_->menuBar->activeAction(), nullptr);
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("0.3 ( 10 )"));
+}
+
+// Alt and a title's letter still open its menu; Esc closes it and the keys
+// go back to the input at once.
+void MenuTest::altAndALetterOpensItsMenu() {
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  QTest::keyClick(controls_->input, Qt::Key_F, Qt::AltModifier);
+  const auto* file = window_->findChild<QMenu*>(QStringLiteral("file"));
+  QTRY_COMPARE(QApplication::activePopupWidget(), file);
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
+}
+
+// F10 opens the first menu, its first item lit; Right moves along the bar.
+void MenuTest::f10OpensTheFirstMenu() {
+  press(Qt::Key_F10);
+  auto* file = window_->findChild<QMenu*>(QStringLiteral("file"));
+  QTRY_COMPARE(QApplication::activePopupWidget(), file);
+  QCOMPARE(file->activeAction(), action(QStringLiteral("file"), QStringLiteral("&Open…")));
+  QTest::keyClick(file, Qt::Key_Right);
+  QTRY_COMPARE(QApplication::activePopupWidget(),
+               window_->findChild<QMenu*>(QStringLiteral("sample")));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  QTRY_COMPARE(QApplication::activePopupWidget(), nullptr);
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+}
+
+// A box that a key opens in a trial shows over the window, and the keys
+// typed in the moment it opens, before the user can have seen it, reach the
+// input: a space among them neither presses its button nor is lost. Once
+// the box can have been seen its keys are the user's to give it: Esc closes
+// it, and the window has the keys back.
+void MenuTest::keysTypedAheadOfABoxReachTheInput_data() {
+  QTest::addColumn<QString>("box");
+  QTest::addColumn<QKeyCombination>("key");
+  QTest::addColumn<QKeyCombination>("item");  // in the menu the key opens; none for a shortcut
+  QTest::newRow("F1, the keys") << "keysBox" << QKeyCombination(Qt::Key_F1) << QKeyCombination();
+  QTest::newRow("Alt+H, A: about")
+      << "aboutBox" << (Qt::ALT | Qt::Key_H) << QKeyCombination(Qt::Key_A);
+  QTest::newRow("Ctrl+G, go to line")
+      << "goToLineDialog" << (Qt::CTRL | Qt::Key_G) << QKeyCombination();
+}
+
+void MenuTest::keysTypedAheadOfABoxReachTheInput() {
+  QFETCH(QString, box);
+  QFETCH(QKeyCombination, key);
+  QFETCH(QKeyCombination, item);
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  press(key);
+  if (item != QKeyCombination()) {
+    QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+    QTest::keySequence(QApplication::activePopupWidget(), item);
+  }
+  const auto visible = [&]() -> QDialog* {
+    auto* found = window_->findChild<QDialog*>(box);
+    return found != nullptr && found->isVisible() ? found : nullptr;
+  };
+  QTRY_VERIFY(visible() != nullptr);
+  const QPointer<QDialog> shown = visible();
+  QVERIFY(shown != nullptr);
+  // Not qWaitForWindowActive: a box that blocks nothing counts as active with
+  // its window.
+  QTRY_COMPARE(QApplication::activeWindow(), shown.data());
+  const auto* typedAhead = shown->findChild<ui::TypedAhead*>();
+  QVERIFY(typedAhead != nullptr && !typedAhead->seen());
+  QCOMPARE(QApplication::activeModalWidget(), nullptr);  // the window is not blocked
+
+  // Typed on at once, into the box that has the focus.
+  for (const Qt::Key typed : {Qt::Key_N, Qt::Key_Space, Qt::Key_Return}) {
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY2(!shown.isNull() && shown->isVisible() && shown->isAncestorOf(focus),
+             "the box shows, with the focus");
+    QTest::keyClick(focus, typed);
+  }
+  QVERIFY(!shown.isNull() && shown->isVisible());
+  QCOMPARE(controls_->input->text(), QStringLiteral("on "));
+  QCOMPARE(sample(), QStringLiteral("one"));
+
+  // Seen: the user's keys for the box.
+  QTRY_VERIFY(typedAhead->seen());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTRY_VERIFY(shown.isNull() || !shown->isVisible());
+  QCOMPARE(controls_->input->text(), QStringLiteral("on "));
+  backToWindow();
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
 }
 
 // The controls keep their places relative to the area under the menu bar,
@@ -248,6 +452,15 @@ void MenuTest::startOnALine() {
   press(Qt::CTRL | Qt::Key_PageUp);
   QCOMPARE(sample(), QStringLiteral("one"));
 
+  // An empty line is told by its number.
+  startOn(lessonsPath(), 3);
+  QCOMPARE(sample(), QString());
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("This sample is empty: line 3 of the file holds no text, so no trial "
+                          "can be completed."));
+  answerer_->shown.clear();
+
   // A file that cannot be read is told as without a line.
   startOn(work_.filePath(QStringLiteral("missing.txt")), 2);
   QCOMPARE(answerer_->shown.size(), 1);
@@ -258,18 +471,182 @@ void MenuTest::startOnALine() {
 
 void MenuTest::goToLine() {
   answerNext<QInputDialog>([](QInputDialog* dialog) {
-    QCOMPARE(dialog->intMaximum(), kLessonLines);
-    dialog->setIntValue(5);
+    QCOMPARE(dialog->labelText(), QStringLiteral("Line (1 to 6):"));
+    QCOMPARE(dialog->textValue(), QStringLiteral("1"));
+    dialog->setTextValue(QStringLiteral(" 5 "));
     dialog->accept();
   });
   press(Qt::CTRL | Qt::Key_G);
-  backToWindow();
-  QCOMPARE(sample(), QStringLiteral("three"));
+  QTRY_COMPARE(sample(), QStringLiteral("three"));
   QCOMPARE(corner(), QStringLiteral("lessons.txt, line 5 of 6"));
+  backToWindow();
+  QCOMPARE(QApplication::focusWidget(), controls_->input);
 
+  const auto dialogShown = [this] {
+    const auto* dialog = window_->findChild<QInputDialog*>();
+    return dialog != nullptr && dialog->isVisible();
+  };
   answerNext<QInputDialog>([](QInputDialog* dialog) { dialog->reject(); });
   press(Qt::CTRL | Qt::Key_G);
+  QTRY_VERIFY(dialogShown());
+  QTRY_VERIFY(!dialogShown());
   QCOMPARE(sample(), QStringLiteral("three"));
+
+  // Another file opened while it shows: the line is one of that file's, and
+  // a line it no longer has is refused by the file's own count.
+  press(Qt::CTRL | Qt::Key_G);
+  QTRY_VERIFY(dialogShown());
+  const QPointer<QInputDialog> dialog = window_->findChild<QInputDialog*>();
+  dialog->setTextValue(QStringLiteral("6"));
+  const QString shorter = work_.filePath(QStringLiteral("shorter.txt"));
+  writeFile(shorter, "first\nsecond\n");
+  window_->loadSample(shorter.toStdString());
+  QTRY_COMPARE(corner(), QStringLiteral("shorter.txt, line 1 of 2"));
+  QCOMPARE(sample(), QStringLiteral("first"));
+  QVERIFY(answerer_->shown.isEmpty());
+  dialog->accept();
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("There is no line “6”. Type a number from 1 to 2."));
+  QVERIFY(!dialog.isNull() && dialog->isVisible());
+  QCOMPARE(dialog->labelText(), QStringLiteral("Line (1 to 2):"));
+  answerer_->shown.clear();
+  dialog->setTextValue(QStringLiteral("2"));
+  dialog->accept();
+  QTRY_COMPARE(sample(), QStringLiteral("second"));
+  QCOMPARE(corner(), QStringLiteral("shorter.txt, line 2 of 2"));
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+void MenuTest::goToLineRefuses_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("zero") << "0";
+  QTest::newRow("below zero") << "-1";
+  QTest::newRow("a word") << "two";
+  QTest::newRow("nothing") << "";
+  QTest::newRow("a sign") << "+5";
+  QTest::newRow("one past the last line") << "7";
+  // More than any count can reach: refused, not wrapped round to a line.
+  QTest::newRow("past 64 bits") << "18446744073709551621";
+}
+
+// Refused with a message; the box stays, with the text to mend, and has
+// the keys again.
+void MenuTest::goToLineRefuses() {
+  QFETCH(QString, typed);
+  std::optional<QString> askedAgainWith;
+  answerNext<QInputDialog>([typed, &askedAgainWith](QInputDialog* first) {
+    first->setTextValue(typed);
+    first->accept();
+    answerNext<QInputDialog>([&askedAgainWith](QInputDialog* again) {
+      askedAgainWith = again->textValue();
+      again->reject();
+    });
+  });
+  press(Qt::CTRL | Qt::Key_G);
+  QTRY_VERIFY(askedAgainWith.has_value());
+  backToWindow();
+  QCOMPARE(answerer_->shown.size(), 1);
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
+  QCOMPARE(answerer_->shown[0].text,
+           QStringLiteral("There is no line “%1”. Type a number from 1 to 6.").arg(typed));
+  QCOMPARE(*askedAgainWith, typed);
+  QCOMPARE(sample(), QStringLiteral("one"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
+}
+
+// Past what QInputDialog::getInt took (it dropped a digit of 5000001).
+void MenuTest::goToLineBeyondMillions() {
+  const QString path = work_.filePath(QStringLiteral("millions.txt"));
+  writeFile(path, "first\n" + QByteArray(4'999'999, '\n') + "line 5000001");
+  startOn(path);
+  QCOMPARE(corner(), QStringLiteral("millions.txt, line 1 of 5000001"));
+  answerNext<QInputDialog>([](QInputDialog* dialog) {
+    QCOMPARE(dialog->labelText(), QStringLiteral("Line (1 to 5000001):"));
+    dialog->setTextValue(QStringLiteral("5000001"));
+    dialog->accept();
+  });
+  press(Qt::CTRL | Qt::Key_G);
+  QTRY_COMPARE(sample(), QStringLiteral("line 5000001"));
+  backToWindow();
+  QCOMPARE(corner(), QStringLiteral("millions.txt, line 5000001 of 5000001"));
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+// Lands on the line with text however many empty lines lie between; how
+// long it takes is bench/sample_lines_bench.cpp's to tell.
+void MenuTest::movesOverMillionsOfEmptyLines() {
+  const std::size_t last = kEmptyLines + 2;
+  startOn(emptyLinesPath(), last);
+  QCOMPARE(sample(), QStringLiteral("last"));
+  QCOMPARE(corner(), QStringLiteral("empty.txt, line 5000002 of 5000002"));
+  press(Qt::CTRL | Qt::Key_PageUp);
+  QCOMPARE(sample(), QStringLiteral("first"));
+  QCOMPARE(corner(), QStringLiteral("empty.txt, line 1 of 5000002"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QStringLiteral("last"));
+  QCOMPARE(corner(), QStringLiteral("empty.txt, line 5000002 of 5000002"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QStringLiteral("last"));
+}
+
+// A 10 GiB file of one short line and then zeros: its first line is shown
+// at once and typed while the lines are still being counted.
+void MenuTest::bigFileAnswersWhileCounting() {
+  const QString path = work_.filePath(QStringLiteral("big.txt"));
+  writeFile(path, "hello\n");
+  QVERIFY(QFile::resize(path, kBigFileBytes));
+  const auto removeBig = qScopeGuard([&path] { QFile::remove(path); });
+
+  // A window closed before its count ends waits for no count.
+  window_->loadSample(path.toStdString());
+  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+  startOn(lessonsPath());
+
+  open(path);
+  backToWindow();
+  QCOMPARE(sample(), QStringLiteral("hello"));
+  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+  QTest::keyClicks(controls_->input, QStringLiteral("hell"));
+  clock_.advance(1000ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  QCOMPARE(controls_->results->key(0), QStringLiteral("5"));
+  QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 5 )"));
+  // Moves wait for the count: nothing moves yet.
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(sample(), QStringLiteral("hello"));
+  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+
+  QTRY_COMPARE_WITH_TIMEOUT(corner(), QStringLiteral("big.txt, line 1 of 2"), kBigCountMs);
+  QCOMPARE(controls_->sample->accessibleDescription(), corner());
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+// Gone after its first line was read, while a note about that line was up:
+// the count fails as a read would, in the error box, and the count stays
+// unknown.
+void MenuTest::fileGoneBeforeTheCount() {
+  const QString path = work_.filePath(QStringLiteral("gone.txt"));
+  writeFile(path, "\nsecond\n");
+  answerer_.reset();  // the boxes are answered here, in their order
+  QStringList shown;
+  answerNext<ui::MessageDialog>([&path, &shown](ui::MessageDialog* note) {
+    shown << note->text();
+    QVERIFY(QFile::remove(path));
+    note->accept();
+    answerNext<QMessageBox>([&shown](QMessageBox* error) {
+      shown << error->text();
+      error->accept();
+    });
+  });
+  open(path);
+  QTRY_COMPARE(shown.size(), 2);
+  QVERIFY(shown[0].startsWith(QStringLiteral("This sample is empty")));
+  QCOMPARE(shown[1], QStringLiteral("File not found."));
+  backToWindow();
+  QCOMPARE(corner(), QStringLiteral("gone.txt, line 1"));
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(corner(), QStringLiteral("gone.txt, line 1"));
 }
 
 void MenuTest::openKeepsTheResults() {
@@ -279,22 +656,15 @@ void MenuTest::openKeepsTheResults() {
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
 
   const QString other = work_.filePath(QStringLiteral("other.txt"));
-  QFile file(other);
-  QVERIFY(file.open(QIODevice::WriteOnly));
-  file.write("\r\nfirst of other\r\nsecond\r\n");
-  file.close();
-  answerNext<QFileDialog>([other](QFileDialog* dialog) {
-    dialog->selectFile(other);
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-  press(Qt::CTRL | Qt::Key_O);
+  writeFile(other, "\r\nfirst of other\r\nsecond\r\n");
+  open(other);
   backToWindow();
   // The first line, empty or not, as at start, and told as at start.
   QCOMPARE(sample(), QString());
   QCOMPARE(answerer_->shown.size(), 1);
   QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
   answerer_->shown.clear();
-  QCOMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
+  QTRY_COMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("0.2 ( 15 )"));
   press(Qt::CTRL | Qt::Key_PageDown);
@@ -315,7 +685,7 @@ void MenuTest::openRecent() {
   press(Qt::CTRL | Qt::Key_PageDown);
   window_->findChild<QMenu*>(QStringLiteral("openrecent"))->actions().constFirst()->trigger();
   QCOMPARE(sample(), QStringLiteral("one"));
-  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
+  QTRY_COMPARE(corner(), QStringLiteral("lessons.txt, line 1 of 6"));
 
   // The list outlives the window.
   startOn(lessonsPath());
@@ -427,7 +797,7 @@ void MenuTest::historyItem() {
   QCOMPARE(historyWindows(), QWidgetList{shown});
   QVERIFY(answerer_->shown.isEmpty());
 
-  // After a trial it would show an old history: a fresh one takes its place.
+  // A trial recorded is shown in the open window, which stays the one.
   const auto trialsShown = [&shown] {
     return shown->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
   };
@@ -437,25 +807,39 @@ void MenuTest::historyItem() {
   clock_.advance(1000ms);
   QTest::keyClicks(controls_->input, QStringLiteral("e"));
   QCOMPARE(controls_->results->rowCount(), 1);
+  QTRY_COMPARE(trialsShown(), before + 1);
   press(Qt::CTRL | Qt::Key_H);
-  QTRY_VERIFY(shown.isNull());
-  QTRY_COMPARE(historyWindows().size(), 1);
-  shown = historyWindows().constFirst();
-  QCOMPARE(trialsShown(), before + 1);
+  QCOMPARE(historyWindows(), QWidgetList{shown});
   shown->close();
   QTRY_VERIFY(shown.isNull());  // deleted when closed
 }
 
 void MenuTest::keysAndAboutBoxes() {
+  // Each box is one: asked for again, the one that shows comes forward.
+  const auto boxes = [this] {
+    QList<QMessageBox*> shown;
+    for (QMessageBox* box : window_->findChildren<QMessageBox*>()) {
+      if (box->isVisible()) shown << box;
+    }
+    return shown;
+  };
   press(Qt::Key_F1);
-  QTRY_COMPARE(answerer_->shown.size(), 1);
-  QCOMPARE(answerer_->shown[0].title, QStringLiteral("Keys"));
-  for (const char* key : {"Ctrl+Page Down", "Ctrl+Q", "Ctrl+Delete", "Ctrl+H"}) {
-    QVERIFY2(answerer_->shown[0].text.contains(QLatin1String(key)), key);
+  QTRY_COMPARE(boxes().size(), 1);
+  QMessageBox* keys = boxes().constFirst();
+  QCOMPARE(keys->windowTitle(), QStringLiteral("Keys"));
+  for (const char* key : {"Ctrl+Page Down", "Ctrl+Q", "Ctrl+Delete", "Ctrl+H", "F10"}) {
+    QVERIFY2(keys->text().contains(QLatin1String(key)), key);
   }
+  backToWindow();
+  press(Qt::Key_F1);
+  QCOMPARE(boxes(), QList<QMessageBox*>{keys});
   action(QStringLiteral("help"), QStringLiteral("&About Typetrial"))->trigger();
-  QTRY_COMPARE(answerer_->shown.size(), 2);
-  QVERIFY(answerer_->shown[1].text.contains(QStringLiteral("Typetrial")));
+  QTRY_COMPARE(boxes().size(), 2);
+  QMessageBox* about = boxes().value(0) == keys ? boxes().value(1) : boxes().value(0);
+  QVERIFY(about->text().contains(QStringLiteral(TYPETRIAL_VERSION)));
+  QVERIFY(answerer_->shown.isEmpty());  // neither blocks the window
+  for (QMessageBox* box : {keys, about}) box->button(QMessageBox::Ok)->click();
+  QTRY_COMPARE(boxes().size(), 0);
   backToWindow();
   QTRY_COMPARE(QApplication::focusWidget(), controls_->input);
 }

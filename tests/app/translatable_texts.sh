@@ -19,14 +19,20 @@ translated=(
   "= No recent files"
   "= %1 is no longer there; it is taken off Open Recent."
   "= OK"
+  "= &File"
+  "= His&tory"
+  "= History"
+  "= &Export CSV…"
+  "= Keyboard"
+  "= Show &weak keys"
   "= Home row"
+  "= Shift"
   "= Bottom row: C, M, comma and period"
   "= &Lessons…"
   "= &Drill Weak Keys"
   "= Best accuracy"
   "= Drill: %1"
   "~ there is no lesson '%1'"
-  # Add here as they are marked: "= &File" (menus), "= History" (its window).
 )
 fixed=(
   "= Write"

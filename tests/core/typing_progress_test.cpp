@@ -30,26 +30,42 @@ TEST(InvisibleCharacters, FindWhatShowsAsNothing) {
   const struct {
     const char* name;
     std::string_view sample;
+    bool startsTheFile;
     Invisible found;
   } cases[] = {
-      {"plain text", "Tom & Jerry", {}},
-      {"cyrillic and a no-break space, which shows as a space", "\xD0\x96\xC2\xA0\xD0\x96", {}},
+      {"plain text", "Tom & Jerry", true, {}},
+      {"cyrillic and a no-break space, which shows as a space",
+       "\xD0\x96\xC2\xA0\xD0\x96",
+       true,
+       {}},
       {"a byte-order mark at the start",
        "\xEF\xBB\xBF"
        "abc",
+       true,
        {true, 0, 0, 0}},
+      // Only the file starts with a byte-order mark: further down it is a
+      // character like the others, and saving the file without it is no help.
+      {"U+FEFF at the start of a later line",
+       "\xEF\xBB\xBF"
+       "abc",
+       false,
+       {false, 1, 1, 0xFEFF}},
       {"a zero-width space after a two-byte letter, and a right-to-left mark",
        "\xD0\x96\xE2\x80\x8B"
        "b\xE2\x80\x8F",
+       false,
        {false, 2, 2, 0x200B}},
       {"both, and a mark later in the line is no byte-order mark",
        "\xEF\xBB\xBF"
        "a\xEF\xBB\xBF",
+       true,
        {true, 1, 3, 0xFEFF}},
-      {"a soft hyphen, of two bytes", "a\xC2\xAD", {false, 1, 2, 0x00AD}},
-      {"a byte that is not UTF-8 is the other note's", "caf\xE9", {}},
+      {"a soft hyphen, of two bytes", "a\xC2\xAD", true, {false, 1, 2, 0x00AD}},
+      {"a byte that is not UTF-8 is the other note's", "caf\xE9", true, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(invisibleCharacters(c.sample), c.found) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_EQ(invisibleCharacters(c.sample, c.startsTheFile), c.found) << c.name;
+  }
 }
 
 TEST(InvisibleCharacters, KnowsTheZeroWidthAndFormatCharacters) {

@@ -3,9 +3,9 @@
 # headless sway of its own: --line 2 starts on the second line, a trial there
 # adds a row, Ctrl+Page Down passes the empty line to the next lesson, a
 # trial there adds another row, both go into the history, Ctrl+H shows the
-# window History with its chart (a screenshot of it in the scratch folder,
-# copied to $TYPETRIAL_E2E_SHOTS when set), and Ctrl+Q closes through the
-# closing message and the log line.
+# window History beside Write with its chart (a screenshot of it in the
+# scratch folder, copied to $TYPETRIAL_E2E_SHOTS when set), and Ctrl+Q closes
+# through the closing message and the log line.
 #   wayland_menu_e2e.sh <typetrial> <history window module>
 set -euo pipefail
 source "$(dirname "$0")/wayland_steps.sh"
@@ -47,6 +47,35 @@ expect_history_lines "$tmp/data/typetrial/history.sqlite" '2|2
 sway_type -M ctrl h -m ctrl
 find_history() { [ -n "$(sway_view History)" ]; }
 wait_until 20 find_history || fail "Ctrl+H showed no window History: $(cat "$tmp/program.log")"
+# A window of its own, which sway tiles, beside Write or below Write when
+# sway floats Write (a window of one size); as a dialog of Write's it
+# floated over Write's middle, results and all.
+is_floating() {
+  swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def floating(node, inside=False):
+    if node.get("name") == sys.argv[1] and node.get("shell"):
+        return inside
+    for child in node.get("nodes", []):
+        found = floating(child, inside)
+        if found is not None:
+            return found
+    for child in node.get("floating_nodes", []):
+        found = floating(child, True)
+        if found is not None:
+            return found
+    return None
+sys.exit(0 if floating(json.load(sys.stdin)) else 1)
+' "$1"
+}
+beside_write() {
+  read -r _ wx wy ww wh _ <<<"$(sway_view Write)"
+  read -r _ hx hy hw hh _ <<<"$(sway_view History)"
+  [ $((hx >= wx + ww || hx + hw <= wx || hy >= wy + wh || hy + hh <= wy)) = 1 ] ||
+    { is_floating Write && ! is_floating History; }
+}
+wait_until 10 beside_write ||
+  fail "the window History at $(sway_view History) covers Write at $(sway_view Write)"
 # The chart draws once the window is up; its points and their axes take
 # more than a blank window's few colours.
 shot_has_chart() {

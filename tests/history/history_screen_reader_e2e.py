@@ -19,7 +19,7 @@ import pyatspi
 
 from atspi_steps import Failure, children, descendants, program_environment, run, wait_until
 
-TRIAL_TITLES = ["Date", "Sample", "Line", "Characters", "Seconds", "CPS", "WPM", "Accuracy",
+TRIAL_TITLES = ["Date", "Sample", "Line", "Characters", "Seconds", "CPS", "WPM", "Accuracy (%)",
                 "Corrections"]
 MISSED_TITLES = ["Character", "Missed"]
 

@@ -1,16 +1,12 @@
 #include <unistd.h>
-#include <QBuffer>
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "history/csv_export.h"
 #include "history/history_store.h"
-#include "history/history_table_model.h"
 #include "os/child_process.h"
 
 using history::HistoryStore;
@@ -84,10 +80,9 @@ class HistoryStoreTest : public QObject {
   void refusalIsToldOnce();
   void readOnlyFolderIsToldOnce();
   void twoInstancesLoseNoTrial();
-  void migratesVersionOne();
+  void migratesEveryOlderVersion_data();
+  void migratesEveryOlderVersion();
   void newerVersionIsLeftAlone();
-  void tableSortsAndTotals();
-  void csvQuotesFields();
 
  private:
   QTemporaryDir dir_;
@@ -267,33 +262,80 @@ void HistoryStoreTest::twoInstancesLoseNoTrial() {
            2 * kEach * 2);
 }
 
-void HistoryStoreTest::migratesVersionOne() {
-  const QString path = dir_.filePath(QStringLiteral("v1.sqlite"));
+void HistoryStoreTest::migratesEveryOlderVersion_data() {
+  QTest::addColumn<int>("version");
+  QTest::addColumn<QStringList>("schema");
+  const QString trials = QStringLiteral(
+      "CREATE TABLE trials (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL,"
+      " sample_path TEXT NOT NULL, line INTEGER NOT NULL, sample_sha256 TEXT NOT NULL,"
+      " sample_excerpt TEXT NOT NULL, characters INTEGER NOT NULL, ticks INTEGER NOT NULL,"
+      " cps REAL NOT NULL, wpm REAL NOT NULL, accuracy REAL NOT NULL, corrections INTEGER NOT "
+      "NULL)");
+  const QString oldTrial = QStringLiteral(
+      "INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', '/old.txt', 1, 'x', 'old', 10,"
+      " 500, 2, 24, 1, 0)");
+  // Each file as that version of the program left it, written out here, not
+  // taken from the program's own list of steps.
+  QTest::newRow("a file of no tables (version 0)") << 0 << QStringList{};
+  QTest::newRow("the trials alone (version 1)")
+      << 1 << QStringList{trials, oldTrial, QStringLiteral("PRAGMA user_version = 1")};
+  QTest::newRow("the misses and two indexes (version 2)")
+      << 2
+      << QStringList{
+             trials,
+             oldTrial,
+             QStringLiteral("CREATE TABLE trial_characters (trial_id INTEGER NOT NULL REFERENCES"
+                            " trials(id) ON DELETE CASCADE, character TEXT NOT NULL, due INTEGER"
+                            " NOT NULL, missed INTEGER NOT NULL, PRIMARY KEY (trial_id,"
+                            " character)) WITHOUT ROWID"),
+             QStringLiteral("CREATE TABLE sample_characters (sample_sha256 TEXT NOT NULL,"
+                            " character TEXT NOT NULL, due INTEGER NOT NULL, missed INTEGER NOT"
+                            " NULL, PRIMARY KEY (sample_sha256, character)) WITHOUT ROWID"),
+             QStringLiteral(
+                 "CREATE INDEX trials_by_sample ON trials (sample_sha256, finished_utc)"),
+             QStringLiteral("CREATE INDEX trials_by_time ON trials (finished_utc)"),
+             QStringLiteral("PRAGMA user_version = 2"),
+         };
+}
+
+void HistoryStoreTest::migratesEveryOlderVersion() {
+  QFETCH(int, version);
+  QFETCH(QStringList, schema);
+  const QString path = dir_.filePath(QStringLiteral("v%1.sqlite").arg(version));
   {
-    // A file as the first version of the program left it: the trials alone.
     Reader old(path);
     QSqlQuery query(old.db());
-    QVERIFY(query.exec(QStringLiteral(
-        "CREATE TABLE trials (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL,"
-        " sample_path TEXT NOT NULL, line INTEGER NOT NULL, sample_sha256 TEXT NOT NULL,"
-        " sample_excerpt TEXT NOT NULL, characters INTEGER NOT NULL, ticks INTEGER NOT NULL,"
-        " cps REAL NOT NULL, wpm REAL NOT NULL, accuracy REAL NOT NULL, corrections INTEGER NOT "
-        "NULL)")));
-    QVERIFY(
-        query.exec(QStringLiteral("INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', "
-                                  "'/old.txt', 1, 'x', 'old', 10, 500,"
-                                  " 2, 24, 1, 0)")));
-    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 1")));
+    for (const QString& statement : schema) QVERIFY2(query.exec(statement), qPrintable(statement));
+    QCOMPARE(old.value(QStringLiteral("PRAGMA user_version")).toInt(), version);
   }
   QCOMPARE(HistoryStore(path).record(knownTrial()), std::nullopt);
   Reader reader(path);
-  QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
-  QCOMPARE(
-      reader.value(QStringLiteral("SELECT group_concat(sample_excerpt) FROM trials")).toString(),
-      QStringLiteral("old,abc"));
-  QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters WHERE trial_id = 8"))
+  QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
+  QCOMPARE(reader
+               .value(QStringLiteral("SELECT group_concat(sample_excerpt) FROM (SELECT "
+                                     "sample_excerpt FROM trials ORDER BY id)"))
+               .toString(),
+           version == 0 ? QStringLiteral("abc") : QStringLiteral("old,abc"));
+  QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters")).toInt(), 3);
+  // What the window "History" sorts and adds up by, whichever version it was.
+  const QStringList indexes = {
+      QStringLiteral("trials_by_sample"),      QStringLiteral("trials_by_time"),
+      QStringLiteral("trials_by_excerpt"),     QStringLiteral("trials_by_line"),
+      QStringLiteral("trials_by_characters"),  QStringLiteral("trials_by_ticks"),
+      QStringLiteral("trials_by_wpm"),         QStringLiteral("trials_by_accuracy"),
+      QStringLiteral("trials_by_corrections"), QStringLiteral("trials_by_sample_ticks")};
+  QCOMPARE(reader
+               .value(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+                                     " AND name LIKE 'trials_by_%'"))
                .toInt(),
-           3);
+           indexes.size());
+  for (const QString& index : indexes) {
+    QVERIFY2(
+        reader.value(
+                  QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = '%1'").arg(index))
+                .toInt() == 1,
+        qPrintable(index));
+  }
 }
 
 void HistoryStoreTest::newerVersionIsLeftAlone() {
@@ -304,66 +346,6 @@ void HistoryStoreTest::newerVersionIsLeftAlone() {
   QVERIFY(error);
   QVERIFY2(error->contains(QStringLiteral("newer version (99)")), qPrintable(*error));
   QCOMPARE(contents(path), before);
-}
-
-void HistoryStoreTest::tableSortsAndTotals() {
-  const QString path = dir_.filePath(QStringLiteral("table.sqlite"));
-  {
-    HistoryStore store(path);
-    const double rates[] = {2, 5, 3, 4};
-    for (int i = 0; i < 4; ++i) {
-      TrialRecord trial = knownTrial();
-      trial.finished = trial.finished.addDays(i);
-      trial.cps = rates[i];
-      if (i == 3) trial.sampleBytes = QByteArrayLiteral("other");
-      store.record(trial);
-    }
-  }
-  QVERIFY(!history::openHistoryDatabase(path, QStringLiteral("table")));
-  {
-    history::HistoryTableModel model(QStringLiteral("table"));
-    QCOMPARE(model.rowCount(), 4);
-    QCOMPARE(model.index(0, history::HistoryTableModel::wpm).data().toString(),
-             QStringLiteral("48.0"));  // newest
-    model.sort(history::HistoryTableModel::wpm, Qt::AscendingOrder);
-    QCOMPARE(model.index(0, history::HistoryTableModel::wpm).data().toString(),
-             QStringLiteral("24.0"));
-    model.setSampleDigest(history::sampleDigest("abc"));
-    QCOMPARE(model.rowCount(), 3);
-    QCOMPARE(model.headerData(history::HistoryTableModel::accuracy, Qt::Horizontal).toString(),
-             QStringLiteral("Accuracy"));
-    QCOMPARE(model.index(0, history::HistoryTableModel::accuracy).data().toString(),
-             QStringLiteral("75.0 %"));
-
-    const history::HistoryTotals totals =
-        history::historyTotals(QStringLiteral("table"), history::sampleDigest("abc"));
-    QCOMPARE(totals.trials, 3);
-    QCOMPARE(totals.ticks, 450);
-    QCOMPARE(totals.bestWpm, 60.0);
-    QCOMPARE(totals.medianWpm, 36.0);  // of 24, 60, 36
-    const auto missed = history::mostMissed(QStringLiteral("table"), QString(), 10);
-    QCOMPARE(missed.size(), 1);  // only 'b' was ever missed
-    QCOMPARE(missed[0].character, QStringLiteral("b"));
-    QCOMPARE(missed[0].due, 8);
-    QCOMPARE(missed[0].missed, 4);
-  }
-  QSqlDatabase::database(QStringLiteral("table"), false).close();
-  QSqlDatabase::removeDatabase(QStringLiteral("table"));
-}
-
-void HistoryStoreTest::csvQuotesFields() {
-  QStandardItemModel model(2, 2);
-  model.setHorizontalHeaderLabels({QStringLiteral("Sample"), QStringLiteral("Say \"hi\"")});
-  model.setItem(0, 0, new QStandardItem(QStringLiteral("one, two")));
-  model.setItem(0, 1, new QStandardItem(QStringLiteral("she said \"no\"")));
-  model.setItem(1, 0, new QStandardItem(QStringLiteral("line\nbreak\r")));
-  model.setItem(1, 1, new QStandardItem(QStringLiteral("\u042F plain")));
-  QBuffer out;
-  out.open(QIODevice::WriteOnly);
-  QVERIFY(history::writeCsv(model, out));
-  QCOMPARE(QString::fromUtf8(out.data()), QStringLiteral("Sample,\"Say \"\"hi\"\"\"\r\n"
-                                                         "\"one, two\",\"she said \"\"no\"\"\"\r\n"
-                                                         "\"line\nbreak\r\",\u042F plain\r\n"));
 }
 
 QTEST_GUILESS_MAIN(HistoryStoreTest)

@@ -3,15 +3,25 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStackedWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 
 #include "history/history_store.h"
+#include "history/history_table_model.h"
 #include "history/history_window_loader.h"
+#include "history_fixture.h"
+
+using history::HistoryTableModel;
+using history::fixture::trialOf;
 
 namespace {
 
@@ -21,17 +31,67 @@ bool chartsMapped() {
   return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6Charts");
 }
 
-history::TrialRecord trialOf(const QByteArray& sample, double cps, int day) {
-  history::TrialRecord trial;
-  trial.finished = QDateTime(QDate(2026, 12, day), QTime(10, 0), Qt::UTC);
-  trial.samplePath = QStringLiteral("/tmp/lessons.txt");
-  trial.sampleBytes = sample;
-  trial.characters = sample.size();
-  trial.ticks = static_cast<qint64>(static_cast<double>(trial.characters) / cps * 100);
-  trial.cps = cps;
-  trial.accuracy = 0.9;
-  trial.characterMisses = {{U'a', {2, 1}}};
-  return trial;
+QTableView* tableOf(QWidget* window) {
+  return window->findChild<QTableView*>(QStringLiteral("trials"));
+}
+
+// The displayed WPM of each row read so far.
+QList<double> wpmsShown(QTableView* table) {
+  QList<double> wpms;
+  for (int row = 0; row < table->model()->rowCount(); ++row) {
+    wpms << table->model()->index(row, HistoryTableModel::wpm).data().toDouble();
+  }
+  return wpms;
+}
+
+// The totals line as it reads, its figures' own spaces as plain ones.
+QString totalsOf(QWidget* window) {
+  return window->findChild<QLabel*>(QStringLiteral("totals"))->text().replace(QChar::Nbsp, u' ');
+}
+
+// The trial a row lists.
+qint64 trialAt(QTableView* table, int row) {
+  return table->model()->index(row, 0).data(HistoryTableModel::TrialIdRole).toLongLong();
+}
+
+// Which way the sort arrow of the sorted section points, from how it is
+// drawn: the header grabbed as it is and with the other order shown (no
+// sorting done), the pixels where the two differ are the two arrows; the
+// ones darker as it is are its arrow, and an arrow pointing up has more of
+// them below its own middle than above.
+int arrowDirection(QHeaderView* header) {
+  const int section = header->sortIndicatorSection();
+  const Qt::SortOrder order = header->sortIndicatorOrder();
+  const QRect rect(header->sectionViewportPosition(section), 0, header->sectionSize(section),
+                   header->height());
+  const QImage shown = header->viewport()->grab(rect).toImage();
+  {
+    const QSignalBlocker noSorting(header);
+    header->setSortIndicator(
+        section, order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+  }
+  const QImage other = header->viewport()->grab(rect).toImage();
+  {
+    const QSignalBlocker noSorting(header);
+    header->setSortIndicator(section, order);
+  }
+  QList<int> rows(shown.height(), 0);
+  for (int y = 0; y < shown.height(); ++y) {
+    for (int x = 0; x < shown.width(); ++x) {
+      rows[y] += qGray(shown.pixel(x, y)) < qGray(other.pixel(x, y));
+    }
+  }
+  const auto inked = [](int ink) { return ink > 0; };
+  const qsizetype top = std::find_if(rows.begin(), rows.end(), inked) - rows.begin();
+  const qsizetype bottom =
+      rows.size() - 1 - (std::find_if(rows.rbegin(), rows.rend(), inked) - rows.rbegin());
+  if (top > bottom) return 0;
+  int upper = 0, lower = 0;
+  for (qsizetype y = top; y <= bottom; ++y) {
+    const qsizetype fromMiddle = 2 * y - (top + bottom);
+    if (fromMiddle != 0) (fromMiddle < 0 ? upper : lower) += rows[y];
+  }
+  return lower > upper ? 1 : -1;  // 1: up
 }
 
 }  // namespace
@@ -41,15 +101,21 @@ class HistoryWindowTest : public QObject {
 
  private slots:
   void initTestCase();
+  void init();
   void opensWithChartsLoadedOnlyNow();
   void readsAsATableWithColumnTitles();
   void switchesToAllSamples();
   void followsThePalette();
-  void opensEmptyWithoutCreatingTheFile();
+  void saysWhenThereAreNoTrials_data();
+  void saysWhenThereAreNoTrials();
   void exportsTheTableAsShown();
+  void sortArrowPointsUpOverTheSmallestFirst();
+  void refreshKeepsWhatItShows_data();
+  void refreshKeepsWhatItShows();
+  void opensBesideWriteAndRemembersItsPlace();
 
  private:
-  QWidget* open(const QString& digest, const QString& path);
+  QWidget* open(const QString& digest, const QString& path, QWidget* parent = nullptr);
   // Closes the window and waits until it is gone, as it deletes itself.
   static void closeAndWait(QWidget* window);
 
@@ -59,14 +125,17 @@ class HistoryWindowTest : public QObject {
 
 void HistoryWindowTest::initTestCase() {
   path_ = dir_.filePath(QStringLiteral("history.sqlite"));
-  history::HistoryStore store(path_);
-  store.record(trialOf("abc", 2, 1));
-  store.record(trialOf("abc", 3, 2));
-  store.record(trialOf("other", 4, 3));
+  history::fixture::writeTrials(
+      path_, {trialOf("abc", 2, 1), trialOf("abc", 3, 2), trialOf("other", 4, 3)});
 }
 
-QWidget* HistoryWindowTest::open(const QString& digest, const QString& path) {
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(nullptr, digest, path);
+void HistoryWindowTest::init() {
+  // Each test places the window afresh.
+  QSettings().remove(QStringLiteral("history/windowGeometry"));
+}
+
+QWidget* HistoryWindowTest::open(const QString& digest, const QString& path, QWidget* parent) {
+  const history::OpenedHistoryWindow opened = history::openHistoryWindow(parent, digest, path);
   if (!opened.window) qWarning("%s", qPrintable(opened.error));
   return opened.window;
 }
@@ -97,9 +166,7 @@ void HistoryWindowTest::readsAsATableWithColumnTitles() {
   QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(window);
   QCOMPARE(frame->role(), QAccessible::Window);
   QCOMPARE(frame->text(QAccessible::Name), QStringLiteral("History"));
-  auto* table = window->findChild<QTableView*>(QStringLiteral("trials"));
-  QVERIFY(table);
-  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(table);
+  QAccessibleInterface* view = QAccessible::queryAccessibleInterface(tableOf(window));
   QVERIFY(view);
   QCOMPARE(view->role(), QAccessible::Table);
   QCOMPARE(view->text(QAccessible::Name), QStringLiteral("Trials"));
@@ -108,9 +175,9 @@ void HistoryWindowTest::readsAsATableWithColumnTitles() {
   QCOMPARE(cells->rowCount(), 2);
   QCOMPARE(cells->columnCount(), 9);
   const QStringList titles = {
-      QStringLiteral("Date"),       QStringLiteral("Sample"),   QStringLiteral("Line"),
-      QStringLiteral("Characters"), QStringLiteral("Seconds"),  QStringLiteral("CPS"),
-      QStringLiteral("WPM"),        QStringLiteral("Accuracy"), QStringLiteral("Corrections")};
+      QStringLiteral("Date"),       QStringLiteral("Sample"),       QStringLiteral("Line"),
+      QStringLiteral("Characters"), QStringLiteral("Seconds"),      QStringLiteral("CPS"),
+      QStringLiteral("WPM"),        QStringLiteral("Accuracy (%)"), QStringLiteral("Corrections")};
   for (int column = 0; column < titles.size(); ++column) {
     QCOMPARE(cells->columnDescription(column), titles[column]);
   }
@@ -125,19 +192,18 @@ void HistoryWindowTest::readsAsATableWithColumnTitles() {
 void HistoryWindowTest::switchesToAllSamples() {
   QWidget* window = open(history::sampleDigest("abc"), path_);
   QVERIFY(window);
-  auto* table = window->findChild<QTableView*>(QStringLiteral("trials"));
+  QTableView* table = tableOf(window);
   auto* all = window->findChild<QCheckBox*>(QStringLiteral("allSamples"));
   QVERIFY(table && all);
   QVERIFY(!all->isChecked());
   QCOMPARE(table->model()->rowCount(), 2);
-  auto* totals = window->findChild<QLabel*>(QStringLiteral("totals"));
-  QVERIFY(totals);
-  QVERIFY2(totals->text().contains(QStringLiteral("Trials: 2 ")), qPrintable(totals->text()));
-  QVERIFY2(totals->text().contains(QStringLiteral("Best: 36.0 WPM")), qPrintable(totals->text()));
+  QCOMPARE(totalsOf(window), QStringLiteral("Trials: 2    Time typing: 0:00:02    Best: 36.0 WPM"
+                                            "    Median of the last ten: 30.0 WPM"));
   QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
   QVERIFY(all->isChecked());
   QCOMPARE(table->model()->rowCount(), 3);
-  QVERIFY2(totals->text().contains(QStringLiteral("Best: 48.0 WPM")), qPrintable(totals->text()));
+  QVERIFY2(totalsOf(window).contains(QStringLiteral("Best: 48.0 WPM")),
+           qPrintable(totalsOf(window)));
   closeAndWait(window);
 }
 
@@ -153,28 +219,55 @@ void HistoryWindowTest::followsThePalette() {
     auto* chart = window->findChild<QWidget*>(QStringLiteral("chart"));
     QVERIFY(chart);
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    // The chart's background, a little inside its corner.
+    // The chart's background, right inside its corner: no frame of its own.
     const QImage image = chart->grab().toImage();
-    QCOMPARE(image.pixelColor(image.width() / 2, 12), base);
+    QCOMPARE(image.pixelColor(image.width() / 2, 3), base);
     closeAndWait(window);
   }
   QApplication::setPalette(saved);
 }
 
-void HistoryWindowTest::opensEmptyWithoutCreatingTheFile() {
-  const QString path = dir_.filePath(QStringLiteral("none/history.sqlite"));
-  QWidget* window = open(QString(), path);
+void HistoryWindowTest::saysWhenThereAreNoTrials_data() {
+  QTest::addColumn<QString>("history");
+  QTest::addColumn<QString>("digest");
+  QTest::addColumn<QString>("told");
+  // A line of no trials once drew an empty chart whose axis read "Jan 1"
+  // five times, and "Best: 0.0 WPM".
+  QTest::newRow("no history yet, this sample")
+      << QStringLiteral("none") << history::sampleDigest("new")
+      << QStringLiteral("No trials of this sample yet");
+  QTest::newRow("no history yet, all samples")
+      << QStringLiteral("none") << QString() << QStringLiteral("No trials yet");
+  QTest::newRow("trials of other samples only")
+      << QStringLiteral("trials") << history::sampleDigest("new")
+      << QStringLiteral("Tick All samples for the trials of the others.");
+}
+
+void HistoryWindowTest::saysWhenThereAreNoTrials() {
+  QFETCH(QString, history);
+  QFETCH(QString, digest);
+  QFETCH(QString, told);
+  const QString path = history == QStringLiteral("none")
+                           ? dir_.filePath(QStringLiteral("none/history.sqlite"))
+                           : path_;
+  QWidget* window = open(digest, path);
   QVERIFY(window);
-  QCOMPARE(window->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount(), 0);
-  QVERIFY(!QFile::exists(path));
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  auto* empty = window->findChild<QLabel*>(QStringLiteral("empty"));
+  QVERIFY(empty && empty->isVisible());
+  QVERIFY2(empty->text().contains(told), qPrintable(empty->text()));
+  QVERIFY(!window->findChild<QWidget*>(QStringLiteral("chart"))->isVisible());
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("totals"))->isVisible());
+  QVERIFY(!window->findChild<QPushButton*>(QStringLiteral("export"))->isEnabled());
+  QCOMPARE(tableOf(window)->model()->rowCount(), 0);
+  QCOMPARE(QFile::exists(path), history != QStringLiteral("none"));
   closeAndWait(window);
 }
 
 void HistoryWindowTest::exportsTheTableAsShown() {
   QWidget* window = open(QString(), path_);
   QVERIFY(window);
-  auto* table = window->findChild<QTableView*>(QStringLiteral("trials"));
-  table->sortByColumn(6, Qt::AscendingOrder);  // by WPM, slowest first
+  tableOf(window)->sortByColumn(HistoryTableModel::wpm, Qt::AscendingOrder);  // slowest first
   const QString csv = dir_.filePath(QStringLiteral("trials.csv"));
   // Answers the save dialog with the file's name once it is up.
   QTimer answer;
@@ -191,10 +284,120 @@ void HistoryWindowTest::exportsTheTableAsShown() {
   QVERIFY(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> lines = file.readAll().split('\n');
   QCOMPARE(lines.size(), 5);  // titles, three trials, and the end of the last line
-  QCOMPARE(lines[0],
-           QByteArray("Date,Sample,Line,Characters,Seconds,CPS,WPM,Accuracy,Corrections\r"));
-  QVERIFY2(lines[1].endsWith(",abc,1,3,1.50,2.00,24.0,90.0 %,0\r"), lines[1].constData());
+  QCOMPARE(lines[0], QByteArray("Date,Sample,Line,Characters,Seconds,CPS,WPM,Accuracy (%),"
+                                "Corrections\r"));
+  QVERIFY2(lines[1].endsWith(",abc,1,3,1.50,2.00,24.0,90.0,0\r"), lines[1].constData());
   QVERIFY2(lines[3].contains(",other,1,5,"), lines[3].constData());
+  closeAndWait(window);
+}
+
+// The first click on a column sorts it smallest first, and the arrow Qt's
+// style draws then points up; it once pointed down, which reads as largest
+// first.
+void HistoryWindowTest::sortArrowPointsUpOverTheSmallestFirst() {
+  QWidget* window = open(QString(), path_);
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QTableView* table = tableOf(window);
+  QHeaderView* header = table->horizontalHeader();
+  QCOMPARE(arrowDirection(header), -1);  // newest first
+  const QPoint onWpm(header->sectionViewportPosition(HistoryTableModel::wpm) + 4,
+                     header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onWpm);
+  QCOMPARE(header->sortIndicatorSection(), int(HistoryTableModel::wpm));
+  QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  QCOMPARE(wpmsShown(table), (QList<double>{24, 36, 48}));
+  QCOMPARE(arrowDirection(header), 1);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, onWpm);
+  QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
+  QCOMPARE(wpmsShown(table), (QList<double>{48, 36, 24}));
+  QCOMPARE(arrowDirection(header), -1);
+  closeAndWait(window);
+}
+
+void HistoryWindowTest::refreshKeepsWhatItShows_data() {
+  QTest::addColumn<bool>("scrolled");
+  // At the top it stays there, and the new fastest trial comes in first.
+  QTest::newRow("at the top") << false;
+  // Scrolled down, the same trial stays first in sight.
+  QTest::newRow("scrolled down") << true;
+}
+
+// A refresh once reset the samples shown and the sort, and scrolled to the top.
+void HistoryWindowTest::refreshKeepsWhatItShows() {
+  QFETCH(bool, scrolled);
+  const QString path = dir_.filePath(QStringLiteral("refresh-%1.sqlite").arg(scrolled));
+  QList<history::TrialRecord> trials;
+  for (int i = 0; i < 300; ++i) trials << trialOf(i % 3 ? "abc" : "other", 2 + i % 50 / 10.0, 1, i);
+  history::fixture::writeTrials(path, trials);
+  QWidget* window = open(history::sampleDigest("abc"), path);
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  auto* all = window->findChild<QCheckBox*>(QStringLiteral("allSamples"));
+  QTableView* table = tableOf(window);
+  QTest::mouseClick(all, Qt::LeftButton, {}, QPoint(4, all->height() / 2));
+  table->sortByColumn(HistoryTableModel::wpm, Qt::DescendingOrder);
+  QVERIFY2(totalsOf(window).contains(QStringLiteral("Trials: 300 ")), qPrintable(totalsOf(window)));
+  QAbstractItemModel* model = table->model();
+  if (scrolled) {
+    table->scrollTo(model->index(100, 0), QAbstractItemView::PositionAtTop);
+  }
+  const qint64 topTrial = trialAt(table, table->rowAt(0));
+  table->selectRow(table->rowAt(0) + 2);
+  const qint64 selectedTrial = trialAt(table, table->currentIndex().row());
+  const int scrolledBy = table->verticalScrollBar()->value();
+
+  // Trials recorded as the window "Write" records them, one faster than all.
+  {
+    history::HistoryStore store(path, QStringLiteral("write"));
+    QCOMPARE(store.record(trialOf("abc", 9, 2)), std::nullopt);
+    QCOMPARE(store.record(trialOf("other", 2, 2, 1)), std::nullopt);
+  }
+  history::refreshHistoryWindow(window);
+  QTRY_VERIFY2(totalsOf(window).contains(QStringLiteral("Trials: 302 ")),
+               qPrintable(totalsOf(window)));
+  QVERIFY(all->isChecked());
+  QCOMPARE(table->horizontalHeader()->sortIndicatorSection(), int(HistoryTableModel::wpm));
+  QCOMPARE(table->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+  QCOMPARE(trialAt(table, table->currentIndex().row()), selectedTrial);
+  QVERIFY(table->selectionModel()->isRowSelected(table->currentIndex().row(), {}));
+  if (scrolled) {
+    QCOMPARE(trialAt(table, table->rowAt(0)), topTrial);
+    QVERIFY(table->verticalScrollBar()->value() > scrolledBy);  // a row further down now
+  } else {
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    QCOMPARE(model->index(0, HistoryTableModel::wpm).data().toString(), QStringLiteral("108.0"));
+    QCOMPARE(trialAt(table, 1), topTrial);
+  }
+  closeAndWait(window);
+}
+
+// It once opened over Write's results list, at a size of its own, each time.
+void HistoryWindowTest::opensBesideWriteAndRemembersItsPlace() {
+  QWidget write;
+  write.setWindowTitle(QStringLiteral("Write"));
+  write.setGeometry(0, 0, 100, 100);
+  write.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&write));
+  QWidget* window = open(QString(), path_, &write);
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QVERIFY2(window->frameGeometry().left() > write.frameGeometry().right(),
+           qPrintable(QStringLiteral("%1 beside %2")
+                          .arg(window->frameGeometry().left())
+                          .arg(write.frameGeometry().right())));
+  QVERIFY(!window->frameGeometry().intersects(write.frameGeometry()));
+  // A window of its own, not a dialog over Write, and not the last to close.
+  QCOMPARE(window->windowHandle()->transientParent(), nullptr);
+  QVERIFY(!window->testAttribute(Qt::WA_QuitOnClose));
+
+  window->setGeometry(150, 50, 700, 500);
+  const QRect place = window->geometry();
+  closeAndWait(window);
+  window = open(QString(), path_, &write);
+  QVERIFY(window);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  QCOMPARE(window->geometry(), place);
   closeAndWait(window);
 }
 

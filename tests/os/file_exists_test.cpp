@@ -6,14 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ctime>
 #include <string>
 
+#include "child_process.h"
 #include "temp_dir.h"
 
 namespace os {
 namespace {
 
+using fixture::inChild;
 using fixture::TempDir;
 
 TEST(FileExists, KindsOfEntry) {
@@ -39,6 +42,46 @@ TEST(FileExists, KindsOfEntry) {
       {"empty path", "", false},
   };
   for (const auto& c : cases) EXPECT_EQ(fileExists(c.path), c.exists) << c.name;
+}
+
+// Where stat fails for a cause other than a missing entry, the test still
+// answers: the log is not there as far as the program can tell, so a close
+// goes on without it. Each runs in a child, which leaves root for the folder
+// that cannot be searched, since permission bits do not deny root.
+TEST(FileExists, AnEntryTheSystemWillNotTellAboutIsAbsent) {
+  const TempDir dir;
+  ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+  const std::string file = dir.write("best.txt", "");
+  ASSERT_EQ(::symlink("loop", dir.file("loop").c_str()), 0);
+  ASSERT_EQ(::symlink("there", dir.file("back").c_str()), 0);
+  ASSERT_EQ(::symlink("back", dir.file("there").c_str()), 0);
+  ASSERT_EQ(::mkdir(dir.file("locked").c_str(), 0700), 0);
+  dir.write("locked/best.txt", "");
+  const struct {
+    const char* name;
+    std::string path;
+    bool asNobody;
+  } cases[] = {
+      {"a symlink to itself (ELOOP)", dir.file("loop"), false},
+      {"two symlinks to each other (ELOOP)", dir.file("back"), false},
+      {"a folder of the path a symlink loop (ELOOP)", dir.file("loop") + "/best.txt", false},
+      {"a path longer than PATH_MAX (ENAMETOOLONG)", "/" + std::string(PATH_MAX, 'a') + "/best.txt",
+       false},
+      {"a name longer than NAME_MAX (ENAMETOOLONG)", dir.file(std::string(NAME_MAX + 1, 'b')),
+       false},
+      {"a file where a folder should be (ENOTDIR)", file + "/best.txt", false},
+      {"in a folder that cannot be searched (EACCES)", dir.file("locked/best.txt"), true},
+  };
+  for (const auto& c : cases) {
+    const std::string answer = inChild([&] {
+      if (c.asNobody) fixture::becomeNobody();
+      return std::string(fileExists(c.path) ? "exists" : "absent");
+    });
+    EXPECT_EQ(answer, "absent") << c.name;
+  }
+  // The same entry that root may search is there: the case above is the
+  // folder's bits, not the file.
+  EXPECT_TRUE(fileExists(dir.file("locked/best.txt")));
 }
 
 std::time_t utcTime(int year, int month, int day) {

@@ -194,6 +194,8 @@ class SampleLabelTest : public QObject {
   void viewKeepsCharactersWhole_data();
   void viewKeepsCharactersWhole();
   void invisibleCharactersAndTheNextOneAreMarked();
+  void spacesAtTheEndsAreMarked_data();
+  void spacesAtTheEndsAreMarked();
   void tabIsTheInputBoxsGap_data();
   void tabIsTheInputBoxsGap();
   void typedPartIsNoSelection_data();
@@ -355,6 +357,9 @@ void SampleLabelTest::keyByKeyLooksAsDrawnAfresh_data() {
   QTest::newRow("fitting") << QStringLiteral("Sample text");
   QTest::newRow("long, the view jumps") << QString::fromUtf8(kLongLine);
   QTest::newRow("tab and invisible") << QStringLiteral("ab\tcd\u200Bef gh\tij");
+  QTest::newRow("indented, a space at the end") << QStringLiteral("    Sample text  ");
+  QTest::newRow("long, indented by 20, spaces at the end")
+      << QString(20, u' ') + QString::fromUtf8(kLongLine) + QStringLiteral("   ");
   QTest::newRow("right to left") << QStringLiteral(
       "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD abc \u05E9\u05DC\u05D5\u05DD "
       "\u05E2\u05D5\u05DC\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD "
@@ -702,6 +707,125 @@ void SampleLabelTest::invisibleCharactersAndTheNextOneAreMarked() {
       QCOMPARE(marked.pixel(x, barY), text.rgb());
     }
   }
+}
+
+namespace {
+
+// The placeholder's colour as it shows over the window's: Qt's is half
+// transparent.
+QRgb quietColour(const QPalette& palette) {
+  const QColor over = palette.color(QPalette::PlaceholderText);
+  const QColor under = palette.color(QPalette::Window);
+  const qreal alpha = over.alphaF();
+  const auto mix = [&](int a, int b) { return int(std::lround(b + (a - b) * alpha)); };
+  return qRgb(mix(over.red(), under.red()), mix(over.green(), under.green()),
+              mix(over.blue(), under.blue()));
+}
+
+// Colours that differ by no more than the rounding of a blend.
+bool nearly(QRgb a, QRgb b) {
+  return std::abs(qRed(a) - qRed(b)) <= 1 && std::abs(qGreen(a) - qGreen(b)) <= 1 &&
+         std::abs(qBlue(a) - qBlue(b)) <= 1;
+}
+
+}  // namespace
+
+void SampleLabelTest::spacesAtTheEndsAreMarked_data() {
+  QTest::addColumn<QString>("sample");
+  QTest::addColumn<QList<qsizetype>>("marked");
+  QTest::addColumn<QList<qsizetype>>("unmarked");  // spaces left as they are
+  QTest::newRow("indented") << QStringLiteral("   ab cd") << QList<qsizetype>{0, 1, 2}
+                            << QList<qsizetype>{5};
+  QTest::newRow("a space left at the end")
+      << QStringLiteral("ab cd  ") << QList<qsizetype>{5, 6} << QList<qsizetype>{2};
+  QTest::newRow("a tab among them keeps its arrow")
+      << QStringLiteral(" \t ab cd \t") << QList<qsizetype>{0, 2, 8} << QList<qsizetype>{5};
+  QTest::newRow("a no-break space")
+      << QStringLiteral("\u00A0ab cd") << QList<qsizetype>{0} << QList<qsizetype>{3};
+  QTest::newRow("nothing but spaces")
+      << QStringLiteral("   ") << QList<qsizetype>{0, 1, 2} << QList<qsizetype>{};
+  QTest::newRow("long, indented by 20") << QString(20, u' ') + QString::fromUtf8(kLongLine)
+                                        << QList<qsizetype>{0, 10, 19} << QList<qsizetype>{26};
+}
+
+void SampleLabelTest::spacesAtTheEndsAreMarked() {
+  // A space at either end of the line must be typed as any other character,
+  // so it shows: a quiet dot in its cell, in the placeholder's colour, and
+  // in the text's once typed. The spaces between words stay blank; the same
+  // text without the spaces at its ends is drawn as before.
+  QFETCH(QString, sample);
+  QFETCH(QList<qsizetype>, marked);
+  QFETCH(QList<qsizetype>, unmarked);
+  const auto label = windowLabel();
+  label->setText(ui::toLocalBytes(sample));
+  const QImage image = label->grab().toImage();
+  const QPalette& palette = label->palette();
+  const auto inkIn = [](const QImage& drawn, const QRect& cell) {
+    QList<QRgb> ink;
+    const QRgb ground = drawn.pixel(cell.left() + 1, cell.top());
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      for (int x = cell.left() + 1; x < cell.right(); ++x) {
+        if (drawn.pixel(x, y) != ground && !ink.contains(drawn.pixel(x, y))) {
+          ink.append(drawn.pixel(x, y));
+        }
+      }
+    }
+    return ink;
+  };
+  for (const qsizetype i : marked) {
+    const QRect cell = label->characterRect(i);
+    QVERIFY2(!cell.isEmpty(), qPrintable(QString::number(i)));
+    const QList<QRgb> ink = inkIn(image, cell);
+    if (sample[i] == u'\t') {
+      QVERIFY2(!ink.isEmpty(), "a tab keeps its arrow");
+      continue;
+    }
+    QCOMPARE(ink.size(), 1);
+    QVERIFY2(nearly(ink[0], quietColour(palette)), qPrintable(QString::number(ink[0], 16)));
+  }
+  for (const qsizetype i : unmarked) {
+    QVERIFY2(inkIn(image, label->characterRect(i)).isEmpty(), qPrintable(QString::number(i)));
+  }
+
+  // Typed, a dot takes the text's colour, as the other quiet marks do.
+  const qsizetype first = marked.constFirst();
+  label->setTyped(matchOf(ui::toLocalBytes(sample), ui::toLocalBytes(sample.left(first + 1))));
+  const QImage typed = label->grab().toImage();
+  if (sample[first] != u'\t') {
+    QCOMPARE(inkIn(typed, label->characterRect(first)),
+             QList<QRgb>{palette.color(QPalette::WindowText).rgb()});
+  }
+
+  // Beside Qt's own drawing of a fitting line, as the label drew it before
+  // it marked anything, the dots are all that differ: every pixel that
+  // differs lies in a marked cell.
+  if (sample.contains(u'\t') || label->visibleRange().second != sample.size()) return;
+  const auto fresh = windowLabel();
+  QImage before = fresh->grab().toImage();
+  fresh->setText(ui::toLocalBytes(sample));
+  const QImage drawn = fresh->grab().toImage();
+  {
+    QPainter painter(&before);
+    painter.setFont(fresh->font());
+    painter.setPen(palette.color(QPalette::WindowText));
+    painter.setClipRect(fresh->contentsRect());
+    painter.drawText(fresh->contentsRect(),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                     sample);
+  }
+  QList<qsizetype> differing;
+  for (int y = 0; y < drawn.height(); ++y) {
+    for (int x = 0; x < drawn.width(); ++x) {
+      if (drawn.pixel(x, y) == before.pixel(x, y)) continue;
+      const auto in = std::find_if(marked.begin(), marked.end(), [&](qsizetype i) {
+        return fresh->characterRect(i).contains(x, y);
+      });
+      QVERIFY2(in != marked.end(), qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+      if (!differing.contains(*in)) differing.append(*in);
+    }
+  }
+  std::sort(differing.begin(), differing.end());
+  QCOMPARE(differing, marked);
 }
 
 void SampleLabelTest::tabIsTheInputBoxsGap_data() {
