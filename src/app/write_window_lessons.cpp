@@ -59,7 +59,7 @@ std::vector<lessons::KeyRecord> keyRecords(const QString& historyPath) {
   for (const history::CharacterRecord& record : history::recentCharacterRecords(historyPath)) {
     records.push_back({record.character, static_cast<std::uint64_t>(record.due),
                        static_cast<std::uint64_t>(record.missed),
-                       static_cast<std::uint64_t>(record.timed), record.intervalMs});
+                       static_cast<std::uint64_t>(record.timed), record.keySeconds});
   }
   return records;
 }

@@ -46,7 +46,7 @@ std::u32string weakKeys(std::span<const KeyRecord> records, std::u32string_view 
            record.character});
     }
     if (record.timed >= kLeastTimed) {
-      slow.push_back({record.intervalMs / static_cast<double>(record.timed), record.character});
+      slow.push_back({record.keySeconds / static_cast<double>(record.timed), record.character});
     }
   }
   std::u32string weak = topOf(std::move(missed));

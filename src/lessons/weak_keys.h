@@ -15,7 +15,7 @@ struct KeyRecord {
   std::uint64_t due = 0;
   std::uint64_t missed = 0;
   std::uint64_t timed = 0;
-  double intervalMs = 0;
+  double keySeconds = 0;
 };
 
 // How many characters of each kind, the missed and the slow, a drill takes.

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStringList>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,25 +81,33 @@ void fillHistory(const QString& path, const Slips& slips) {
   for (const Slip& slip : slips) timed = timed || slip.slowMs > 0;
   if (!timed) return;
   // As the history is once it times keys: every key 150 ms but the slow ones.
+  // A schema of before has no such columns yet: they are added as it will
+  // have them.
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
     db.setDatabaseName(path);
     QVERIFY(db.open());
     QSqlQuery query(db);
-    QVERIFY(query.exec(QStringLiteral("ALTER TABLE trial_characters ADD COLUMN %1 INTEGER"
-                                      " NOT NULL DEFAULT 0")
-                           .arg(QLatin1String(history::kTimedColumn))));
-    QVERIFY(query.exec(QStringLiteral("ALTER TABLE trial_characters ADD COLUMN %1 REAL"
-                                      " NOT NULL DEFAULT 0")
-                           .arg(QLatin1String(history::kIntervalColumn))));
-    QVERIFY(query.exec(
-        QStringLiteral("UPDATE trial_characters SET %1 = due, %2 = 150.0 * due")
-            .arg(QLatin1String(history::kTimedColumn), QLatin1String(history::kIntervalColumn))));
+    QStringList columns;
+    QVERIFY(query.exec(QStringLiteral("SELECT name FROM pragma_table_info('trial_characters')")));
+    while (query.next()) columns << query.value(0).toString();
+    const QString timedColumn = QLatin1String(history::kTimedColumn);
+    const QString secondsColumn = QLatin1String(history::kIntervalColumn);
+    if (!columns.contains(timedColumn)) {
+      QVERIFY(query.exec(
+          QStringLiteral("ALTER TABLE trial_characters ADD COLUMN %1 INTEGER NOT NULL DEFAULT 0")
+              .arg(timedColumn)));
+      QVERIFY(query.exec(
+          QStringLiteral("ALTER TABLE trial_characters ADD COLUMN %1 REAL NOT NULL DEFAULT 0")
+              .arg(secondsColumn)));
+    }
+    QVERIFY(query.exec(QStringLiteral("UPDATE trial_characters SET %1 = due, %2 = 0.150 * due")
+                           .arg(timedColumn, secondsColumn)));
     for (const Slip& slip : slips) {
       if (slip.slowMs == 0) continue;
       query.prepare(QStringLiteral("UPDATE trial_characters SET %1 = ? * due WHERE character = ?")
-                        .arg(QLatin1String(history::kIntervalColumn)));
-      query.addBindValue(slip.slowMs);
+                        .arg(secondsColumn));
+      query.addBindValue(slip.slowMs / 1000.0);
       query.addBindValue(QString::fromUcs4(&slip.character, 1));
       QVERIFY(query.exec());
     }

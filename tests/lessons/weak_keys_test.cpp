@@ -27,19 +27,19 @@ TEST(WeakKeys, MissedMostThenSlowest) {
       // 1 in 1 on j is a slip, not yet above 8 in 20 on q.
       {"one slip on a rare key counts for less", {{U'j', 1, 1}, {U'q', 20, 8}}, letters, U"qj"},
       {"the slowest by their mean interval, once timed often enough",
-       {{U'a', 50, 0, 50, 7500},
-        {U'k', 40, 0, 40, 16000},
-        {U'v', 10, 0, 10, 5000},
-        {U'w', 4, 0, 4, 4000},  // 1 s a key, but four keys are no mean yet
-        {U'p', 20, 0, 20, 6000}},
+       {{U'a', 50, 0, 50, 7.5},
+        {U'k', 40, 0, 40, 16},
+        {U'v', 10, 0, 10, 5},
+        {U'w', 4, 0, 4, 4},  // 1 s a key, but four keys are no mean yet
+        {U'p', 20, 0, 20, 6}},
        letters,
        U"vkp"},
       {"both kinds, each once",
        {{U'q', 20, 8},
-        {U'z', 10, 4, 20, 9000},
+        {U'z', 10, 4, 20, 9},
         {U'x', 30, 3},
-        {U'm', 20, 0, 20, 8000},
-        {U'n', 20, 0, 20, 7000}},
+        {U'm', 20, 0, 20, 8},
+        {U'n', 20, 0, 20, 7}},
        letters,
        U"qzxmn"},
       // No word types a space or a Shift: the drill takes the rest.
