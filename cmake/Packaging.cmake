@@ -58,6 +58,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt SQL's SQLite driver too, which the history is written through.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins, libqt6sql6-sqlite")
 # Qt's Wayland plugin makes the window a native Wayland client; without it
-# the program still runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# the program still runs through XWayland. Debian's word list is what a drill
+# is made of when the sample file has too few words of its own (the lessons
+# are made from it at build time); without it such a drill is refused with a
+# message that names the package.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, wamerican")
 include(CPack)

@@ -27,9 +27,14 @@ void WriteWindow::setHistoryOffForRun() {
 
 history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed) const {
   history::TrialRecord trial;
-  trial.samplePath =
-      lines_ ? QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath() : QString();
-  trial.line = static_cast<int>(std::min<std::size_t>(lines_ ? lineNumber_ : 1, INT_MAX));
+  // A drill is a line of its own, of no file; a sample without a file is
+  // line 1 of none.
+  if (!drilled_.empty()) {
+    trial.samplePath = QString::fromLatin1(history::kDrillSamplePath);
+  } else if (lines_) {
+    trial.samplePath = QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath();
+    trial.line = static_cast<int>(std::min<std::size_t>(lineNumber_, INT_MAX));
+  }
   trial.sampleBytes = sampleBytes();
   trial.characters = static_cast<qint64>(completed.characters);
   trial.ticks = completed.ticks;

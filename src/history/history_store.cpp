@@ -168,6 +168,15 @@ std::optional<QSqlError> prepare(QSqlDatabase& db, const QString& path, QString&
   return error;
 }
 
+// A sample without a file (none could be read) is kept with an empty path:
+// a null one would break the column's NOT NULL and lose the trial. A drill
+// is kept by its name.
+QString storedPath(const QString& path) {
+  if (path.isEmpty()) return QStringLiteral("");
+  if (path == QLatin1String(kDrillSamplePath)) return path;
+  return QFileInfo(path).absoluteFilePath();
+}
+
 bool isBusy(const QSqlError& error) {
   // SQLITE_BUSY and SQLITE_LOCKED
   return error.nativeErrorCode() == QStringLiteral("5") ||
@@ -265,10 +274,7 @@ std::optional<QString> HistoryStore::write(const TrialRecord& trial) {
       " characters, ticks, cps, wpm, accuracy, corrections)"
       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   insert.addBindValue(trial.finished.toUTC().toString(Qt::ISODateWithMs));
-  // A sample without a file (none could be read) is kept with an empty path:
-  // a null one would break the column's NOT NULL and lose the trial.
-  insert.addBindValue(trial.samplePath.isEmpty() ? QStringLiteral("")
-                                                 : QFileInfo(trial.samplePath).absoluteFilePath());
+  insert.addBindValue(storedPath(trial.samplePath));
   insert.addBindValue(trial.line);
   insert.addBindValue(digest);
   insert.addBindValue(excerpt(trial.sampleBytes));

@@ -10,10 +10,14 @@
 
 namespace history {
 
+// The sample path of a drill's trials, which have no file: a name no
+// absolute path can be.
+inline constexpr char kDrillSamplePath[] = "drill";
+
 // One completed trial that gave a result row, as the history keeps it.
 struct TrialRecord {
   QDateTime finished = QDateTime::currentDateTimeUtc();
-  QString samplePath;  // made absolute when written
+  QString samplePath;  // made absolute when written; kDrillSamplePath for a drill
   int line = 1;        // the sample's line in its file, from 1
   // The sample as typed, UTF-8: its digest and excerpt. Read while the
   // record is written and never kept, so it may be raw data of the caller's.

@@ -27,6 +27,12 @@ translated=(
   "= Show &weak keys"
   "= Home row"
   "= Shift"
+  "= Bottom row: C, M, comma and period"
+  "= &Lessons…"
+  "= &Drill Weak Keys"
+  "= Best accuracy"
+  "= Drill: %1"
+  "~ there is no lesson '%1'"
 )
 fixed=(
   "= Write"

@@ -42,8 +42,11 @@ for need in libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins; do
 done
 
 # A native Wayland window needs Qt's Wayland plugin, which no library pulls in.
+# Nor the word list that drills of a short sample are made from.
 recommends=$(field Recommends)
-grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+for want in qt6-wayland wamerican; do
+  grep -qE "(^|, )$want( |,|$)" <<<"$recommends" || fail "Recommends lacks $want: $recommends"
+done
 
 if [ "$failed" -ne 0 ]; then exit 1; fi
 
