@@ -4,6 +4,7 @@
 //   typetrial_history_window_bench [trials] [opens]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <algorithm>
@@ -20,7 +21,8 @@ namespace {
 double openOnce(const QString& path, const QString& digest) {
   QElapsedTimer timer;
   timer.start();
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(nullptr, digest, path);
+  const history::OpenedHistoryWindow opened =
+      history::openHistoryWindow(nullptr, digest, QFile::encodeName(path));
   if (!opened.window) {
     std::fprintf(stderr, "%s\n", qPrintable(opened.error));
     std::exit(1);
@@ -47,7 +49,7 @@ int main(int argc, char* argv[]) {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("history.sqlite"));
   {
-    history::HistoryStore store(path, QStringLiteral("bench-fill"));
+    history::HistoryStore store(QFile::encodeName(path), QStringLiteral("bench-fill"));
     bench::fillHistory(store, 1, 365, 1);
     QSqlQuery(QSqlDatabase::database(QStringLiteral("bench-fill")))
         .exec(QStringLiteral("PRAGMA synchronous = OFF"));

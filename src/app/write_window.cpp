@@ -131,6 +131,13 @@ WriteWindow::WriteWindow(char decimalSeparator, QWidget* parent)
 void WriteWindow::closeEvent(QCloseEvent* event) {
   const bool reported = ui::dispatch([this] { reportBest(); });
   event->setAccepted(reported || logGivenUp_);
+  // The trials the history has not taken yet are waited for a while, and
+  // those it cannot take told of.
+  if (event->isAccepted() && history_) {
+    ui::dispatch([this] {
+      if (const auto lost = history_->finish()) throw std::runtime_error(ui::toLocalBytes(*lost));
+    });
+  }
 }
 
 void WriteWindow::showEvent(QShowEvent* event) {
@@ -189,14 +196,13 @@ void WriteWindow::apply(const trial::Decision& decision) {
   if (decision.error != trial::TrialError::none) {
     throw std::runtime_error(trial::errorMessage(decision.error));
   }
-  // After the row and the clear: a history that waits for a lock holds up
-  // neither.
   if (!record) return;
-  if (!history_) history_.emplace();
-  historyStale_ = true;
-  if (const auto error = history_->record(*record)) {
-    throw std::runtime_error(ui::toLocalBytes(*error));
+  if (!history_) {
+    history_ = new history::HistoryRecorder(history::defaultHistoryPath(), this);
+    connect(history_, &history::HistoryRecorder::told, this, &WriteWindow::onHistoryTold);
   }
+  historyStale_ = true;
+  history_->enqueue(std::move(*record));
 }
 
 void WriteWindow::reportBest() {

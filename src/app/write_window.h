@@ -13,7 +13,7 @@
 #include "core/trial_rules.h"
 #include "core/trial_state.h"
 #include "core/typing_accuracy.h"
-#include "history/history_store.h"
+#include "history/history_recorder.h"
 #include "input/input_bytes.h"
 #include "os/sample_lines.h"
 
@@ -90,6 +90,7 @@ class WriteWindow : public QWidget {
   void onGoToLine();
   void onHistory();
   void onKeepHistoryToggled(bool keep);
+  void onHistoryTold(const QString& text);
   void onKeys();
   void onAbout();
 
@@ -128,8 +129,8 @@ class WriteWindow : public QWidget {
   ui::ResultsList* results_;
   input::ServerClock* serverClock_;
   trial::TypingAccuracy accuracy_;
-  // Made at the first record: Qt SQL is not opened before.
-  std::optional<history::HistoryStore> history_;
+  // Made at the first record: Qt SQL and its thread do not start before.
+  history::HistoryRecorder* history_ = nullptr;
   QByteArray sampleBytes_;
   QPointer<QWidget> historyWindow_;
   QString historyWindowDigest_;             // the sample it shows

@@ -17,6 +17,13 @@
 #include "ui/local_text.h"
 #include "ui/sample_label.h"
 
+namespace {
+
+// How long History... waits for the trials not yet written.
+constexpr int kHistoryShownWaitMs = 500;
+
+}  // namespace
+
 bool WriteWindow::keepsHistory() const {
   return keepHistory_->isChecked();
 }
@@ -53,6 +60,8 @@ const QByteArray& WriteWindow::sampleBytes() {
 void WriteWindow::onHistory() {
   emit historyRequested();
   ui::dispatch([this] {
+    // The trials just typed, if the history takes them at once.
+    if (history_) history_->waitForWritten(kHistoryShownWaitMs);
     const QString digest = history::sampleDigest(sampleBytes());
     // The window reads what it showed when it opened: with the same sample
     // and no trial since, it is only brought forward; else a fresh one takes
@@ -75,6 +84,10 @@ void WriteWindow::onHistory() {
     historyWindowDigest_ = digest;
     historyStale_ = false;
   });
+}
+
+void WriteWindow::onHistoryTold(const QString& text) {
+  ui::dispatch([&text] { throw std::runtime_error(ui::toLocalBytes(text)); });
 }
 
 void WriteWindow::onKeepHistoryToggled(bool keep) {

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 #include <QSqlDatabase>
 #include <QWidget>
+#include <filesystem>
+#include <system_error>
 
 #include "history/history_window_factory.h"
 
@@ -31,7 +32,7 @@ QStringList historyWindowModulePaths() {
 }
 
 OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDigest,
-                                      const QString& historyPath) {
+                                      const QByteArray& historyPath) {
   QLibrary module;
   QString loadErrors;
   for (const QString& path : historyWindowModulePaths()) {
@@ -52,10 +53,14 @@ OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDig
 
   // Every query reads the file afresh, so an open connection is kept; an
   // empty stand-in is replaced once the file exists.
-  const QString source = QFileInfo::exists(historyPath) ? historyPath : QStringLiteral(":memory:");
-  const bool open = QSqlDatabase::contains(kWindowConnection) &&
-                    QSqlDatabase::database(kWindowConnection, false).databaseName() == source &&
-                    QSqlDatabase::database(kWindowConnection, false).isOpen();
+  std::error_code unknown;
+  const QByteArray source =
+      std::filesystem::exists(historyPath.toStdString(), unknown) ? historyPath : ":memory:";
+  const bool open =
+      QSqlDatabase::contains(kWindowConnection) &&
+      QSqlDatabase::database(kWindowConnection, false).databaseName() == databaseName(source) &&
+      QSqlDatabase::database(kWindowConnection, false).isOpen() &&
+      !databaseFileMoved(kWindowConnection);
   if (!open) {
     if (auto error = openHistoryDatabase(source, kWindowConnection)) {
       return {nullptr, QStringLiteral("The history cannot be read: %1").arg(*error)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "history/history_store.h"
@@ -17,9 +18,10 @@ struct OpenedHistoryWindow {
 // of its bytes; empty for all samples), non-modal, on top of parent. Loads
 // its module (and with it Qt Charts) the first time; the program's start
 // maps neither. A history file that does not exist yet is shown empty and
-// is not created.
+// is not created; one deleted or replaced since it was last shown is read
+// afresh.
 OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDigest,
-                                      const QString& historyPath = defaultHistoryPath());
+                                      const QByteArray& historyPath = defaultHistoryPath());
 
 // Where the module is looked for: in the build tree for a program of the
 // build tree, then in lib/typetrial/ beside the program's bin/.

@@ -59,14 +59,15 @@ class HistoryWindowTest : public QObject {
 
 void HistoryWindowTest::initTestCase() {
   path_ = dir_.filePath(QStringLiteral("history.sqlite"));
-  history::HistoryStore store(path_);
-  store.record(trialOf("abc", 2, 1));
-  store.record(trialOf("abc", 3, 2));
-  store.record(trialOf("other", 4, 3));
+  history::HistoryStore store(QFile::encodeName(path_));
+  for (const auto& trial : {trialOf("abc", 2, 1), trialOf("abc", 3, 2), trialOf("other", 4, 3)}) {
+    QCOMPARE(store.write(trial).result, history::WriteOutcome::Result::written);
+  }
 }
 
 QWidget* HistoryWindowTest::open(const QString& digest, const QString& path) {
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(nullptr, digest, path);
+  const history::OpenedHistoryWindow opened =
+      history::openHistoryWindow(nullptr, digest, QFile::encodeName(path));
   if (!opened.window) qWarning("%s", qPrintable(opened.error));
   return opened.window;
 }

@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "core/typing_accuracy.h"
-#include "history/history_store.h"
+#include "history/history_recorder.h"
 #include "input/typing_input.h"
 #include "ui/local_text.h"
 
@@ -25,11 +25,11 @@ void HistoryWiringTest::typedTrialIsRecordedWithItsAccuracy() {
   const std::string sample =
       "\xD0\xAF"
       "bc";  // "Яbc": the count is in characters
-  history::HistoryStore store(path);
+  history::HistoryRecorder recorder(QFile::encodeName(path));
+  QSignalSpy told(&recorder, &history::HistoryRecorder::told);
   trial::TypingAccuracy accuracy(sample);
   input::TypingInput input;
   std::string before;
-  std::optional<QString> told;
   // What the window's textChanged handler adds: one edit per typed change,
   // then, once the sample is typed, the record of the row it gave.
   connect(&input, &QLineEdit::textChanged, &input, [&] {
@@ -51,7 +51,7 @@ void HistoryWiringTest::typedTrialIsRecordedWithItsAccuracy() {
     trial.accuracy = accuracy.accuracy();
     trial.corrections = static_cast<qint64>(accuracy.corrections());
     trial.characterMisses = accuracy.characterMisses();
-    told = store.record(trial);
+    recorder.enqueue(trial);
   });
   input.show();
   QVERIFY(QTest::qWaitForWindowExposed(&input));
@@ -61,7 +61,8 @@ void HistoryWiringTest::typedTrialIsRecordedWithItsAccuracy() {
   QTest::keyClick(&input, Qt::Key_X);
   QTest::keyClick(&input, Qt::Key_Backspace);
   QTest::keyClicks(&input, QStringLiteral("bc"));
-  QCOMPARE(told, std::nullopt);
+  QVERIFY(recorder.waitForWritten(5000));
+  QCOMPARE(told.count(), 0);
 
   QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
   db.setDatabaseName(path);
