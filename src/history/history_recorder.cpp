@@ -17,6 +17,11 @@ constexpr int kTryBusyTimeoutMs = 200;
 constexpr int kRetryMs = 500;
 // Between tries while the close waits.
 constexpr unsigned long kDrainPauseMs = 20;
+// The thread starts this long after the first trial is handed over: a timer
+// fires after the paint of the trial's row. Started at once, its load of Qt
+// SQL and its open of the file took that paint from 0.5 to 0.5-2.3 ms
+// (bench/completing_key_bench.cpp, first trial).
+constexpr int kStartAfterPaintMs = 5;
 
 }  // namespace
 
@@ -108,18 +113,27 @@ HistoryRecorder::HistoryRecorder(QByteArray filePath, QObject* parent)
   connect(&thread_, &QThread::finished, writer_, &QObject::deleteLater);
   connect(writer_, &RecordWriter::told, this, &HistoryRecorder::told);
   thread_.setObjectName(QStringLiteral("history"));
-  thread_.start();
 }
 
 HistoryRecorder::~HistoryRecorder() {
+  if (!thread_.isRunning()) {
+    delete writer_;
+    return;
+  }
   thread_.quit();
   thread_.wait();
 }
 
 void HistoryRecorder::enqueue(TrialRecord trial) {
+  // Kept for the writer's thread until it runs.
   QMetaObject::invokeMethod(
       writer_, [writer = writer_, trial = std::move(trial)] { writer->add(trial); },
       Qt::QueuedConnection);
+  if (!thread_.isRunning()) QTimer::singleShot(kStartAfterPaintMs, this, &HistoryRecorder::start);
+}
+
+void HistoryRecorder::start() {
+  if (!thread_.isRunning()) thread_.start();
 }
 
 bool HistoryRecorder::waitForWritten(int milliseconds) {
@@ -138,6 +152,7 @@ std::optional<QString> HistoryRecorder::finish(int milliseconds) {
 
 HistoryRecorder::Kept HistoryRecorder::drain(int milliseconds) {
   const QDeadlineTimer deadline(milliseconds);
+  start();
   Kept kept;
   QMetaObject::invokeMethod(
       writer_,

@@ -20,8 +20,8 @@ constexpr int kCloseWaitMs = 3000;
 // hands the trial over. The trials are written in the order given. One that
 // cannot be written yet is kept and tried again: while the file is locked,
 // every half second; when it is refused, with the next trial and at
-// finish(). The thread and Qt SQL start with the recorder, which the window
-// makes at the first trial.
+// finish(). The thread and Qt SQL start with the first trial, once its row
+// is painted.
 class HistoryRecorder : public QObject {
   Q_OBJECT
 
@@ -51,6 +51,7 @@ class HistoryRecorder : public QObject {
     QString error;
   };
   Kept drain(int milliseconds);
+  void start();
 
   QThread thread_;
   RecordWriter* writer_;  // lives on thread_, deleted as it ends
