@@ -16,7 +16,7 @@ run_packages=(
   libxcb1-dev
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
   libfontconfig-dev
-  # build: the history asks SQLite itself whether its file was deleted
+  # build: SQLite's header, to ask it whether the history's file was deleted
   libsqlite3-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core

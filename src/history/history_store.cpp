@@ -1,5 +1,6 @@
 #include "history/history_store.h"
 
+#include <dlfcn.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -227,6 +228,19 @@ QString excerpt(const QByteArray& sample) {
   return QString::fromUtf8(sample.constData(), static_cast<qsizetype>(bytes));
 }
 
+// sqlite3_file_control() of the SQLite that Qt's driver loaded, none when it
+// has none of its own: the same library as the connection's. Linked instead,
+// it mapped SQLite at every start, 290 kB more at the peak, for one call
+// made once a trial.
+using FileControl = int (*)(sqlite3*, const char*, int, void*);
+FileControl driversFileControl() {
+  void* library = ::dlopen("libsqlite3.so.0", RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return nullptr;
+  auto* control = reinterpret_cast<FileControl>(::dlsym(library, "sqlite3_file_control"));
+  ::dlclose(library);  // the driver holds it loaded
+  return control;
+}
+
 // The file at path as its file system knows it, device and inode; none when
 // there is no such file.
 std::optional<std::pair<quint64, quint64>> fileId(const QByteArray& path) {
@@ -310,10 +324,10 @@ bool databaseFileMoved(const QString& connectionName) {
   const QVariant handle = db.driver()->handle();
   if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0) return false;
   sqlite3* connection = *static_cast<sqlite3* const*>(handle.constData());
+  const FileControl control = driversFileControl();
   int moved = 0;
-  return connection != nullptr &&
-         sqlite3_file_control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK &&
-         moved != 0;
+  return connection != nullptr && control != nullptr &&
+         control(connection, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved != 0;
 }
 
 HistoryStore::HistoryStore(QByteArray filePath, QString connectionName)
