@@ -11,8 +11,6 @@
 
 #include "core/typing_accuracy.h"
 
-class QSqlDatabase;
-
 namespace history {
 
 // One completed trial that gave a result row, as the history keeps it.
