@@ -126,24 +126,21 @@ Owner ownerOf(std::int32_t applicationId, int version, bool anyObject, bool tria
   return Owner::another;
 }
 
-// Reads whose the file is; nothing it does writes to it.
+// Reads whose the file is; nothing it does writes to it. One statement, so
+// one snapshot: read apart, another instance's new file could show its
+// tables but not yet its mark.
 std::optional<QSqlError> readHeader(QSqlDatabase& db, Header& header) {
   QSqlQuery query(db);
-  if (!query.exec(QStringLiteral("PRAGMA application_id")) || !query.next()) {
-    return query.lastError();
-  }
-  const auto applicationId = static_cast<std::int32_t>(query.value(0).toLongLong());
-  if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next()) {
-    return query.lastError();
-  }
-  header.version = query.value(0).toInt();
-  if (!query.exec(QStringLiteral("SELECT count(*), coalesce(sum(type = 'table' AND name = "
-                                 "'trials'), 0) FROM sqlite_master")) ||
+  if (!query.exec(QStringLiteral(
+          "SELECT (SELECT application_id FROM pragma_application_id),"
+          " (SELECT user_version FROM pragma_user_version),"
+          " count(*), coalesce(sum(type = 'table' AND name = 'trials'), 0) FROM sqlite_master")) ||
       !query.next()) {
     return query.lastError();
   }
-  header.owner = ownerOf(applicationId, header.version, query.value(0).toLongLong() > 0,
-                         query.value(1).toLongLong() > 0);
+  header.version = query.value(1).toInt();
+  header.owner = ownerOf(static_cast<std::int32_t>(query.value(0).toLongLong()), header.version,
+                         query.value(2).toLongLong() > 0, query.value(3).toLongLong() > 0);
   return std::nullopt;
 }
 
