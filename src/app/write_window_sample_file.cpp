@@ -157,7 +157,10 @@ std::string WriteWindow::readSampleFile(const std::string& path) {
 void WriteWindow::useSample(std::string text) {
   abandonTrial();
   // Moved: a sample may be megabytes, held once, by the run.
-  if (run_.setSample(std::move(text))) sample_->setText(run_.sample());
+  if (run_.setSample(std::move(text))) {
+    sample_->setText(run_.sample());
+    recordedSample_ = QByteArray();  // the records of trials on it keep their own
+  }
   const std::string& sample = run_.sample();
   input_->setTypesTabs(sample.find('\t') != std::string::npos);
   if (const QString note = sampleNote(sample); !note.isEmpty()) {

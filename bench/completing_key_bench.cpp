@@ -1,0 +1,109 @@
+// What recording a trial costs the window's thread: from the completing key
+// until the window's paint after it is done, offscreen, with the history
+// kept and with --no-history, trial after trial; the first trial apart, as
+// it starts the history.
+//   typetrial_completing_key_bench [trials]
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "app/write_window.h"
+#include "input/typing_input.h"
+
+namespace {
+
+constexpr int kDefaultTrials = 50;
+constexpr char kSample[] = "Sphinx of black quartz, judge my vow.";
+constexpr unsigned long kTickMs = 15;
+
+// Notes when the window's next paint, the row and the cleared input, is done.
+class PaintWatch : public QObject {
+ public:
+  explicit PaintWatch(QWidget* window) { window->installEventFilter(this); }
+  void start() {
+    painted_ = false;
+    timer_.start();
+  }
+  // Milliseconds from start() until the paint was done; 0 before it.
+  double painted() const { return painted_ ? static_cast<double>(paintedAt_) / 1e6 : 0; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::UpdateRequest || inside_) return false;
+    inside_ = true;
+    QCoreApplication::sendEvent(watched, event);  // paints and flushes, now
+    inside_ = false;
+    if (!painted_) paintedAt_ = timer_.nsecsElapsed();
+    painted_ = true;
+    return true;
+  }
+
+ private:
+  QElapsedTimer timer_;
+  qint64 paintedAt_ = 0;
+  bool painted_ = false;
+  bool inside_ = false;
+};
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values.empty() ? 0 : values[values.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  // The history and Keep History in folders of the run's own.
+  QTemporaryDir scratch;
+  qputenv("XDG_DATA_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("data"))));
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int trials = argc > 1 ? std::max(2, std::atoi(argv[1])) : kDefaultTrials;
+  const QString samplePath = scratch.filePath(QStringLiteral("file.txt"));
+  QFile sampleFile(samplePath);
+  if (!sampleFile.open(QIODevice::WriteOnly)) return 1;
+  sampleFile.write(QByteArray(kSample) + "\r\n");
+  sampleFile.close();
+  const QString sample = QString::fromLatin1(kSample);
+
+  // Each twice, alternating, so neither gains from running second.
+  for (const bool kept : {true, false, true, false}) {
+    WriteWindow window('.');
+    if (!kept) window.setHistoryOffForRun();
+    window.loadSample(samplePath.toStdString());
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    auto* input = window.findChild<input::TypingInput*>(QStringLiteral("input"));
+    PaintWatch watch(&window);
+    std::vector<double> later;
+    double first = 0;
+    for (int trial = 0; trial < trials; ++trial) {
+      QTest::keyClicks(input, sample.chopped(1));
+      QCoreApplication::processEvents();
+      // A tick at least: a trial of no time has no rate.
+      QThread::msleep(kTickMs);
+      watch.start();
+      QTest::keyClicks(input, sample.right(1));
+      if (!QTest::qWaitFor([&] { return watch.painted() > 0; })) return 1;
+      const double ms = watch.painted();
+      if (trial == 0) {
+        first = ms;
+      } else {
+        later.push_back(ms);
+      }
+    }
+    std::printf("%-14s first trial %.3f ms, later trials median %.3f ms, worst %.3f ms (%d)\n",
+                kept ? "history kept" : "--no-history", first, median(later),
+                *std::max_element(later.begin(), later.end()), trials);
+  }
+  return 0;
+}
