@@ -2,11 +2,16 @@
 // until the window's paint after it is done, offscreen, with the history
 // kept and with --no-history, trial after trial; the first trial apart, as
 // it starts the history.
-//   typetrial_completing_key_bench [trials]
+//   typetrial_completing_key_bench [trials] [--history FILE]
+// --history: each run that keeps the history starts on a copy of FILE, an
+// older history say, which its first trial brings to this schema; the time
+// until that trial is written is printed too.
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -16,6 +21,7 @@
 #include <vector>
 
 #include "app/write_window.h"
+#include "history/history_recorder.h"
 #include "input/typing_input.h"
 
 namespace {
@@ -67,7 +73,15 @@ int main(int argc, char* argv[]) {
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(scratch.filePath(QStringLiteral("config"))));
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int trials = argc > 1 ? std::max(2, std::atoi(argv[1])) : kDefaultTrials;
+  QStringList args = QCoreApplication::arguments();
+  QString given;
+  if (const qsizetype at = args.indexOf(QStringLiteral("--history"));
+      at > 0 && at + 1 < args.size()) {
+    given = args[at + 1];
+    args.remove(at, 2);
+  }
+  const int trials = args.size() > 1 ? std::max(2, args[1].toInt()) : kDefaultTrials;
+  const QString historyPath = scratch.filePath(QStringLiteral("data/typetrial/history.sqlite"));
   const QString samplePath = scratch.filePath(QStringLiteral("file.txt"));
   QFile sampleFile(samplePath);
   if (!sampleFile.open(QIODevice::WriteOnly)) return 1;
@@ -77,6 +91,12 @@ int main(int argc, char* argv[]) {
 
   // Each twice, alternating, so neither gains from running second.
   for (const bool kept : {true, false, true, false}) {
+    if (kept && !given.isEmpty()) {
+      for (const char* companion : {"", "-wal", "-shm"})
+        QFile::remove(historyPath + QLatin1String(companion));
+      QDir().mkpath(QFileInfo(historyPath).absolutePath());
+      if (!QFile::copy(given, historyPath)) return 1;
+    }
     WriteWindow window('.');
     if (!kept) window.setHistoryOffForRun();
     window.loadSample(samplePath.toStdString());
@@ -86,24 +106,39 @@ int main(int argc, char* argv[]) {
     PaintWatch watch(&window);
     std::vector<double> later;
     double first = 0;
+    // From the first completing key until the history has that trial.
+    QElapsedTimer sinceFirst;
+    double firstWritten = 0;
     for (int trial = 0; trial < trials; ++trial) {
       QTest::keyClicks(input, sample.chopped(1));
       QCoreApplication::processEvents();
       // A tick at least: a trial of no time has no rate.
       QThread::msleep(kTickMs);
       watch.start();
+      if (trial == 0) sinceFirst.start();
       QTest::keyClicks(input, sample.right(1));
       if (!QTest::qWaitFor([&] { return watch.painted() > 0; })) return 1;
       const double ms = watch.painted();
       if (trial == 0) {
         first = ms;
+        if (auto* recorder = window.findChild<history::HistoryRecorder*>()) {
+          QObject::connect(recorder, &history::HistoryRecorder::written, &window, [&] {
+            if (firstWritten == 0)
+              firstWritten = static_cast<double>(sinceFirst.nsecsElapsed()) / 1e6;
+          });
+        }
       } else {
         later.push_back(ms);
       }
     }
-    std::printf("%-14s first trial %.3f ms, later trials median %.3f ms, worst %.3f ms (%d)\n",
+    std::printf("%-14s first trial %.3f ms, later trials median %.3f ms, worst %.3f ms (%d)",
                 kept ? "history kept" : "--no-history", first, median(later),
                 *std::max_element(later.begin(), later.end()), trials);
+    if (kept && !given.isEmpty()) {
+      if (!QTest::qWaitFor([&] { return firstWritten > 0; }, 60000)) return 1;
+      std::printf(", first trial written after %.0f ms", firstWritten);
+    }
+    std::printf("\n");
   }
   return 0;
 }
