@@ -2,10 +2,12 @@
 // until the window's paint after it is done, offscreen, with the history
 // kept and with --no-history, trial after trial; the first trial apart, as
 // it starts the history.
-//   typetrial_completing_key_bench [trials] [--history FILE]
+//   typetrial_completing_key_bench [trials] [--history FILE [--show-history]]
 // --history: each run that keeps the history starts on a copy of FILE, an
 // older history say, which its first trial brings to this schema; the time
-// until that trial is written is printed too.
+// until that trial is written is printed too. --show-history: History...
+// pressed right after that trial's paint, and how long the window took to
+// answer it (it waits up to 500 ms for the trial, then opens the window).
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -80,6 +82,7 @@ int main(int argc, char* argv[]) {
     given = args[at + 1];
     args.remove(at, 2);
   }
+  const bool showHistory = args.removeAll(QStringLiteral("--show-history")) > 0;
   const int trials = args.size() > 1 ? std::max(2, args[1].toInt()) : kDefaultTrials;
   const QString historyPath = scratch.filePath(QStringLiteral("data/typetrial/history.sqlite"));
   const QString samplePath = scratch.filePath(QStringLiteral("file.txt"));
@@ -109,6 +112,7 @@ int main(int argc, char* argv[]) {
     // From the first completing key until the history has that trial.
     QElapsedTimer sinceFirst;
     double firstWritten = 0;
+    double historyShownMs = 0;
     for (int trial = 0; trial < trials; ++trial) {
       QTest::keyClicks(input, sample.chopped(1));
       QCoreApplication::processEvents();
@@ -127,6 +131,13 @@ int main(int argc, char* argv[]) {
               firstWritten = static_cast<double>(sinceFirst.nsecsElapsed()) / 1e6;
           });
         }
+        if (kept && showHistory) {
+          QElapsedTimer shown;
+          shown.start();
+          QTest::keySequence(input, Qt::CTRL | Qt::Key_H);
+          historyShownMs = static_cast<double>(shown.nsecsElapsed()) / 1e6;
+          window.activateWindow();
+        }
       } else {
         later.push_back(ms);
       }
@@ -138,6 +149,7 @@ int main(int argc, char* argv[]) {
       if (!QTest::qWaitFor([&] { return firstWritten > 0; }, 60000)) return 1;
       std::printf(", first trial written after %.0f ms", firstWritten);
     }
+    if (kept && showHistory) std::printf(", History... after it %.0f ms", historyShownMs);
     std::printf("\n");
   }
   return 0;

@@ -2,8 +2,12 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QMutex>
 #include <QTimer>
+#include <QWaitCondition>
 #include <deque>
+#include <memory>
+#include <optional>
 #include <utility>
 
 namespace history {
@@ -22,6 +26,13 @@ constexpr unsigned long kDrainPauseMs = 20;
 // SQL and its open of the file took that paint from 0.5 to 0.5-2.3 ms
 // (bench/completing_key_bench.cpp, first trial).
 constexpr int kStartAfterPaintMs = 5;
+
+// What the writer's thread answers a wait: how many trials it still keeps.
+struct Answer {
+  QMutex mutex;
+  QWaitCondition given;
+  std::optional<qsizetype> kept;
+};
 
 }  // namespace
 
@@ -147,7 +158,26 @@ void HistoryRecorder::start() {
 }
 
 bool HistoryRecorder::waitForWritten(int milliseconds) {
-  return drain(milliseconds).count == 0;
+  const QDeadlineTimer deadline(milliseconds);
+  start();
+  // Answered on the writer's thread once that is free, but not waited for
+  // past the deadline: a write in hand can hold it for seconds, such as the
+  // first trial on an older history, which builds its indexes (3.7 s at a
+  // million trials). Shared, as the answer may come after the wait.
+  const auto answer = std::make_shared<Answer>();
+  QMetaObject::invokeMethod(
+      writer_,
+      [writer = writer_, deadline, answer] {
+        const qsizetype kept = writer->drain(deadline);
+        const QMutexLocker lock(&answer->mutex);
+        answer->kept = kept;
+        answer->given.wakeAll();
+      },
+      Qt::QueuedConnection);
+  QMutexLocker lock(&answer->mutex);
+  while (!answer->kept && answer->given.wait(&answer->mutex, deadline)) {
+  }
+  return answer->kept == 0;
 }
 
 std::optional<QString> HistoryRecorder::finish(int milliseconds) {

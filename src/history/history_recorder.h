@@ -34,7 +34,8 @@ class HistoryRecorder : public QObject {
   // Waits at most milliseconds for the trials handed over so far to be
   // written; whether they all were.
   bool waitForWritten(int milliseconds);
-  // For the close: waits as waitForWritten() does; the text to tell of the
+  // For the close: waits as waitForWritten() does, and besides for a write
+  // in hand to end, as the thread's end would; the text to tell of the
   // trials that could not be written, if there are any.
   std::optional<QString> finish(int milliseconds = kCloseWaitMs);
 
