@@ -2,6 +2,7 @@
 //   typetrial_history_demo <history file> [--all] [--dark]
 // for screenshots; the current sample is the made-up history's main one.
 #include <QApplication>
+#include <QFile>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -32,7 +33,8 @@ int main(int argc, char* argv[]) {
   }
   const QString digest =
       args.contains(QStringLiteral("--all")) ? QString() : bench::mainSampleDigest();
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(nullptr, digest, args[1]);
+  const history::OpenedHistoryWindow opened =
+      history::openHistoryWindow(nullptr, digest, QFile::encodeName(args[1]));
   if (!opened.window) {
     std::fprintf(stderr, "%s\n", qPrintable(opened.error));
     return 1;

@@ -66,7 +66,7 @@ QString lessonTitle(const lessons::Lesson& lesson) {
   return QCoreApplication::translate("Lessons", lesson.title);
 }
 
-std::vector<LessonProgress> courseProgress(const QString& historyPath) {
+std::vector<LessonProgress> courseProgress(const QByteArray& historyPath) {
   std::vector<LessonProgress> course;
   QStringList digests;
   std::vector<QStringList> digestsOfEach;

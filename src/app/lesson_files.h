@@ -31,4 +31,4 @@ struct LessonProgress {
 // The course in its order, each lesson with the best of its trials in the
 // history at historyPath: the trials on any of its file's lines, known by
 // their digests.
-std::vector<LessonProgress> courseProgress(const QString& historyPath);
+std::vector<LessonProgress> courseProgress(const QByteArray& historyPath);

@@ -15,7 +15,7 @@
 #include "app/line_counter.h"
 #include "app/recent_files.h"
 #include "core/run.h"
-#include "history/history_store.h"
+#include "history/history_recorder.h"
 #include "input/server_clock.h"
 #include "input/typing_input.h"
 #include "lessons/word_list.h"
@@ -95,10 +95,14 @@ class WriteWindow : public QWidget {
   void onCountFailed(std::exception_ptr error);
   void onHistory();
   void onKeepHistoryToggled(bool keep);
+  void onHistoryTold(const QString& text);
+  void onHistoryWritten();
   void onKeys();
   void onAbout();
 
  private:
+  // Waits a moment for the trials handed to the history, for what reads it.
+  void waitForTrialsWritten();
   // Every new sample comes in here, whichever way brought it: the trial in
   // progress is abandoned, the run takes the sample and the label shows it,
   // Tab types a tab when it holds one, and what cannot be typed or seen of
@@ -122,8 +126,8 @@ class WriteWindow : public QWidget {
   // Shows what the run decided; an error goes to the error box.
   void showDecision(const trial::Decision& decision);
   // A completed trial as the history keeps it.
-  history::TrialRecord trialRecord(const trial::Completion& completed) const;
-  // The run's sample, as the history reads it; valid until the sample changes.
+  history::TrialRecord trialRecord(const trial::Completion& completed);
+  // The run's sample, not copied; valid until the sample changes.
   QByteArray sampleBytes() const;
 
   const char decimalSeparator_;
@@ -135,8 +139,11 @@ class WriteWindow : public QWidget {
   ui::SampleLabel* sample_;
   input::TypingInput* input_;
   ui::ResultsList* results_;
-  // Made at the first record: Qt SQL is not opened before.
-  std::optional<history::HistoryStore> history_;
+  // Made at the first record: Qt SQL and its thread do not start before.
+  history::HistoryRecorder* history_ = nullptr;
+  // The run's sample as the records hand it to the history's thread, one
+  // copy a sample, shared; made at its first record.
+  QByteArray recordedSample_;
   QPointer<QWidget> historyWindow_;
   QString historyWindowDigest_;             // the sample it shows
   std::optional<RecentFiles> recentFiles_;  // made with the menus

@@ -54,7 +54,7 @@ std::uint64_t freshSeed() {
   return (std::uint64_t{device()} << 32) | device();
 }
 
-std::vector<lessons::KeyRecord> keyRecords(const QString& historyPath) {
+std::vector<lessons::KeyRecord> keyRecords(const QByteArray& historyPath) {
   std::vector<lessons::KeyRecord> records;
   for (const history::CharacterRecord& record : history::recentCharacterRecords(historyPath)) {
     records.push_back({record.character, static_cast<std::uint64_t>(record.due),
@@ -70,7 +70,8 @@ std::vector<lessons::KeyRecord> keyRecords(const QString& historyPath) {
 // one still open from before gives its place to a fresh one.
 void WriteWindow::onLessons() {
   ui::dispatch([this] {
-    const QString historyPath = history_ ? history_->filePath() : history::defaultHistoryPath();
+    waitForTrialsWritten();
+    const QByteArray historyPath = history::defaultHistoryPath();
     const std::vector<LessonProgress> course = courseProgress(historyPath);
     const lessons::Lesson* shown = nullptr;
     if (lines_ && drilled_.empty()) {
@@ -105,7 +106,8 @@ void WriteWindow::onDrillWeakKeys() {
 void WriteWindow::drillWeakKeys() {
   std::vector<std::string> fileWords;
   const std::vector<std::string>& words = drillSource(fileWords);
-  const QString historyPath = history_ ? history_->filePath() : history::defaultHistoryPath();
+  waitForTrialsWritten();
+  const QByteArray historyPath = history::defaultHistoryPath();
   const std::u32string drillable = lessons::charactersOf(words);
   std::u32string weak = lessons::weakKeys(keyRecords(historyPath), drillable);
   // Words of a script the history knows nothing of yet: a line of them all.

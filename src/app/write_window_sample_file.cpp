@@ -224,7 +224,10 @@ void WriteWindow::useSample(std::string text, std::size_t line, std::u32string d
   abandonTrial();
   drilled_ = std::move(drilled);
   // Moved: a sample may be megabytes, held once, by the run.
-  if (run_.setSample(std::move(text))) sample_->setText(run_.sample());
+  if (run_.setSample(std::move(text))) {
+    sample_->setText(run_.sample());
+    recordedSample_ = QByteArray();  // the records of trials on it keep their own
+  }
   const std::string& sample = run_.sample();
   input_->setTypesTabs(sample.find('\t') != std::string::npos);
   if (const QString note = sampleNote(sample, line); !note.isEmpty()) {

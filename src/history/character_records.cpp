@@ -28,7 +28,7 @@ QStringList columnsOf(const QSqlDatabase& db, const QString& table) {
 
 }  // namespace
 
-std::vector<CharacterRecord> recentCharacterRecords(const QString& historyPath, int trials) {
+std::vector<CharacterRecord> recentCharacterRecords(const QByteArray& historyPath, int trials) {
   std::vector<CharacterRecord> records;
   HistoryReader history(historyPath, kConnection);
   if (history.open() || !history.database().isOpen()) return records;

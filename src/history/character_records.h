@@ -31,7 +31,7 @@ inline constexpr char kIntervalColumn[] = "key_seconds";
 // Each character's counts over the latest trials in the history at
 // historyPath, read through a read-only connection of its own; none when
 // there is no history to read.
-std::vector<CharacterRecord> recentCharacterRecords(const QString& historyPath,
+std::vector<CharacterRecord> recentCharacterRecords(const QByteArray& historyPath,
                                                     int trials = kWeakKeyTrials);
 
 }  // namespace history

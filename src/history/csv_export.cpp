@@ -1,12 +1,15 @@
 #include "history/csv_export.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #include "history/history_reader.h"
 #include "history/history_table_model.h"
@@ -98,8 +101,11 @@ std::optional<QString> exportHistoryCsv(const HistoryReader& history, const Scop
   if (target.exists() && !target.isFile()) {
     return translated("%1: not a regular file; CSV is written to files only").arg(path);
   }
-  if (target.exists() &&
-      target.canonicalFilePath() == QFileInfo(history.filePath()).canonicalFilePath()) {
+  // The same file by its device and inode: the history's path is bytes,
+  // which need not be UTF-8.
+  std::error_code unknown;
+  if (target.exists() && std::filesystem::equivalent(QFile::encodeName(path).toStdString(),
+                                                     history.filePath().toStdString(), unknown)) {
     return translated("%1: this is the history itself").arg(path);
   }
   QSaveFile file(path);

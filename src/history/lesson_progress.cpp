@@ -14,7 +14,7 @@ constexpr qsizetype kDigestsPerQuery = 500;
 
 }  // namespace
 
-std::map<QString, SampleBest> bestOfSamples(const QString& historyPath,
+std::map<QString, SampleBest> bestOfSamples(const QByteArray& historyPath,
                                             const QStringList& samples) {
   std::map<QString, SampleBest> bests;
   HistoryReader history(historyPath, kConnection);

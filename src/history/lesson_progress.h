@@ -17,6 +17,7 @@ struct SampleBest {
 // The best of each of samples (by sampleDigest()) that has trials in the
 // history at historyPath, read through a read-only connection of its own;
 // the rest have no entry, and an unreadable history gives none.
-std::map<QString, SampleBest> bestOfSamples(const QString& historyPath, const QStringList& samples);
+std::map<QString, SampleBest> bestOfSamples(const QByteArray& historyPath,
+                                            const QStringList& samples);
 
 }  // namespace history

@@ -59,7 +59,7 @@ using Slips = std::vector<Slip>;
 // it due and a few of them missed or slow as slips has them.
 void fillHistory(const QString& path, const Slips& slips) {
   {
-    history::HistoryStore store(path, QStringLiteral("drill-test-store"));
+    history::HistoryStore store(QFile::encodeName(path), QStringLiteral("drill-test-store"));
     for (int trial = 0; trial < 20; ++trial) {
       history::TrialRecord record;
       record.samplePath = QStringLiteral("/tmp/sample.txt");
@@ -74,7 +74,7 @@ void fillHistory(const QString& path, const Slips& slips) {
         record.characterMisses[slip.character] = {static_cast<std::uint64_t>(slip.due),
                                                   static_cast<std::uint64_t>(slip.missed)};
       }
-      QVERIFY(!store.record(record));
+      QCOMPARE(store.write(record).result, history::WriteOutcome::Result::written);
     }
   }
   bool timed = false;
