@@ -37,6 +37,7 @@ history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed
   trial.accuracy = completed.accuracy;
   trial.corrections = static_cast<qint64>(completed.corrections);
   trial.characterMisses = completed.characterMisses;
+  trial.keyIntervals = completed.keyIntervals;
   return trial;
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/typing_accuracy.h"
+#include "core/typing_speed.h"
 
 namespace history {
 
@@ -24,6 +25,9 @@ struct TrialRecord {
   double accuracy = 1;     // TypingAccuracy::accuracy()
   qint64 corrections = 0;  // TypingAccuracy::corrections()
   std::map<char32_t, trial::CharacterMisses> characterMisses;
+  // Each matched character's key intervals (KeySpeed); every character here
+  // is among characterMisses, where it was due.
+  std::map<char32_t, trial::KeyIntervals> keyIntervals;
 };
 
 // The digest a sample is known by: SHA-256 of its bytes, lower-case hex.
@@ -44,7 +48,7 @@ QString defaultHistoryPath();
 constexpr int kDefaultBusyTimeoutMs = 2000;
 
 // The newest schema this program writes, kept in PRAGMA user_version.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 // The history of trials in an SQLite file, opened at the first record and
 // never before, through one named Qt SQL connection of this thread.

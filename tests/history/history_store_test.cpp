@@ -31,6 +31,8 @@ TrialRecord knownTrial() {
   trial.accuracy = 0.75;
   trial.corrections = 1;
   trial.characterMisses = {{U'a', {1, 0}}, {U'b', {2, 1}}, {U'c', {1, 0}}};
+  trial.keyIntervals = {{U'b', {std::chrono::milliseconds(700), 1}},
+                        {U'c', {std::chrono::milliseconds(250), 1}}};
   return trial;
 }
 
@@ -84,7 +86,8 @@ class HistoryStoreTest : public QObject {
   void refusalIsToldOnce();
   void readOnlyFolderIsToldOnce();
   void twoInstancesLoseNoTrial();
-  void migratesVersionOne();
+  void migratesEveryOlderVersion_data();
+  void migratesEveryOlderVersion();
   void newerVersionIsLeftAlone();
   void tableSortsAndTotals();
   void csvQuotesFields();
@@ -118,9 +121,13 @@ void HistoryStoreTest::recordsTheTrialsNumbers() {
   QCOMPARE(row[8].toDouble(), 24.0);  // 2 cps * 60 / 5
   QCOMPARE(row[9].toDouble(), 0.75);
   QCOMPARE(row[10].toInt(), 1);
-  QCOMPARE(
-      reader.row(QStringLiteral("SELECT due, missed FROM trial_characters WHERE character = 'b'")),
-      (QList<QVariant>{2, 1}));
+  QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                     " trial_characters WHERE character = 'b'")),
+           (QList<QVariant>{2, 1, 0.7, 1}));
+  // a was the first key: due, and not timed
+  QCOMPARE(reader.row(QStringLiteral("SELECT key_seconds, keys_timed FROM sample_characters"
+                                     " WHERE character = 'a'")),
+           (QList<QVariant>{0.0, 0}));
   QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters")).toInt(), 3);
   QCOMPARE(reader.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
   QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
@@ -267,33 +274,75 @@ void HistoryStoreTest::twoInstancesLoseNoTrial() {
            2 * kEach * 2);
 }
 
-void HistoryStoreTest::migratesVersionOne() {
-  const QString path = dir_.filePath(QStringLiteral("v1.sqlite"));
+// Files as each older version of the program left them, with a trial in
+// them: brought to this version, the old trial kept and the new one recorded
+// in full, the old characters untimed.
+void HistoryStoreTest::migratesEveryOlderVersion_data() {
+  QTest::addColumn<int>("version");
+  QTest::addColumn<QStringList>("schema");
+  const QString trials = QStringLiteral(
+      "CREATE TABLE trials (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL,"
+      " sample_path TEXT NOT NULL, line INTEGER NOT NULL, sample_sha256 TEXT NOT NULL,"
+      " sample_excerpt TEXT NOT NULL, characters INTEGER NOT NULL, ticks INTEGER NOT NULL,"
+      " cps REAL NOT NULL, wpm REAL NOT NULL, accuracy REAL NOT NULL, corrections INTEGER NOT "
+      "NULL)");
+  const QString oldTrial = QStringLiteral(
+      "INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', '/old.txt', 1,"
+      " 'ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad', 'old', 10, 500,"
+      " 2, 24, 1, 0)");
+  // The first version: the trials alone.
+  QTest::newRow("version 1") << 1 << QStringList{trials, oldTrial};
+  // The second: each character's misses per trial and per sample.
+  QTest::newRow("2")
+      << 2
+      << QStringList{
+             trials,
+             QStringLiteral("CREATE TABLE trial_characters (trial_id INTEGER NOT NULL"
+                            " REFERENCES trials(id) ON DELETE CASCADE, character TEXT NOT NULL,"
+                            " due INTEGER NOT NULL, missed INTEGER NOT NULL,"
+                            " PRIMARY KEY (trial_id, character)) WITHOUT ROWID"),
+             QStringLiteral("CREATE TABLE sample_characters (sample_sha256 TEXT NOT NULL,"
+                            " character TEXT NOT NULL, due INTEGER NOT NULL, missed INTEGER"
+                            " NOT NULL, PRIMARY KEY (sample_sha256, character)) WITHOUT ROWID"),
+             QStringLiteral(
+                 "CREATE INDEX trials_by_sample ON trials (sample_sha256, finished_utc)"),
+             QStringLiteral("CREATE INDEX trials_by_time ON trials (finished_utc)"),
+             oldTrial,
+             QStringLiteral("INSERT INTO trial_characters VALUES (7, 'b', 3, 2)"),
+             QStringLiteral("INSERT INTO sample_characters VALUES"
+                            " ('ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410"
+                            "ff61f20015ad', 'b', 3, 2)"),
+         };
+}
+
+void HistoryStoreTest::migratesEveryOlderVersion() {
+  QFETCH(int, version);
+  QFETCH(QStringList, schema);
+  QVERIFY(version < history::kSchemaVersion);
+  const QString path = dir_.filePath(QStringLiteral("v%1.sqlite").arg(version));
   {
-    // A file as the first version of the program left it: the trials alone.
     Reader old(path);
     QSqlQuery query(old.db());
-    QVERIFY(query.exec(QStringLiteral(
-        "CREATE TABLE trials (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL,"
-        " sample_path TEXT NOT NULL, line INTEGER NOT NULL, sample_sha256 TEXT NOT NULL,"
-        " sample_excerpt TEXT NOT NULL, characters INTEGER NOT NULL, ticks INTEGER NOT NULL,"
-        " cps REAL NOT NULL, wpm REAL NOT NULL, accuracy REAL NOT NULL, corrections INTEGER NOT "
-        "NULL)")));
-    QVERIFY(
-        query.exec(QStringLiteral("INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', "
-                                  "'/old.txt', 1, 'x', 'old', 10, 500,"
-                                  " 2, 24, 1, 0)")));
-    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = 1")));
+    for (const QString& statement : schema) QVERIFY2(query.exec(statement), qPrintable(statement));
+    QVERIFY(query.exec(QStringLiteral("PRAGMA user_version = %1").arg(version)));
   }
   QCOMPARE(HistoryStore(path).record(knownTrial()), std::nullopt);
   Reader reader(path);
-  QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+  QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
   QCOMPARE(
       reader.value(QStringLiteral("SELECT group_concat(sample_excerpt) FROM trials")).toString(),
       QStringLiteral("old,abc"));
   QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters WHERE trial_id = 8"))
                .toInt(),
            3);
+  QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                     " trial_characters WHERE trial_id = 8 AND character = 'c'")),
+           (QList<QVariant>{1, 0, 0.25, 1}));
+  // Both trials were of "abc": the sample's sums hold the old misses, untimed.
+  const QList<QVariant> bOfTheSample{version == 1 ? 2 : 5, version == 1 ? 1 : 3, 0.7, 1};
+  QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                     " sample_characters WHERE character = 'b'")),
+           bOfTheSample);
 }
 
 void HistoryStoreTest::newerVersionIsLeftAlone() {
