@@ -26,6 +26,7 @@
 #include <QValueAxis>
 #include <initializer_list>
 
+#include "history/character_speed.h"
 #include "history/csv_export.h"
 #include "history/history_table_model.h"
 #include "history/history_window_factory.h"
@@ -51,6 +52,13 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
   return widget ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
+// A space or a tab would read as nothing in a list.
+QString shownCharacter(const QString& character) {
+  return character == QStringLiteral(" ")    ? QStringLiteral("Space")
+         : character == QStringLiteral("\t") ? QStringLiteral("Tab")
+                                             : character;
+}
+
 QString duration(qint64 ticks) {
   const qint64 seconds = ticks / 100;
   return QStringLiteral("%1:%2:%3")
@@ -68,6 +76,7 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
       chart_(new QChartView(this)),
       table_(new QTableView(this)),
       missed_(new QTableWidget(0, 2, this)),
+      slowest_(new QTableWidget(0, 2, this)),
       export_(new QPushButton(QStringLiteral("&Export CSV…"), this)),
       model_(new HistoryTableModel(connectionName, this)),
       connectionName_(std::move(connectionName)),
@@ -80,6 +89,7 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   chart_->setObjectName(QStringLiteral("chart"));
   table_->setObjectName(QStringLiteral("trials"));
   missed_->setObjectName(QStringLiteral("missed"));
+  slowest_->setObjectName(QStringLiteral("slowest"));
   export_->setObjectName(QStringLiteral("export"));
   table_->setModel(model_);
   table_->setSortingEnabled(true);
@@ -117,6 +127,14 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   missed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   missed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   missed_->setAccessibleName(QStringLiteral("Characters missed most"));
+  slowest_->setHorizontalHeaderLabels({QStringLiteral("Character"), QStringLiteral("Key time")});
+  slowest_->verticalHeader()->hide();
+  slowest_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  slowest_->setWordWrap(false);
+  slowest_->horizontalHeader()->setStretchLastSection(true);
+  slowest_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  slowest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  slowest_->setAccessibleName(QStringLiteral("Characters typed slowest"));
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumHeight(240);
   chart_->setAccessibleName(QStringLiteral("Words per minute and accuracy over time"));
@@ -131,12 +149,15 @@ HistoryWindow::HistoryWindow(QString connectionName, QString currentDigest, QWid
   auto* lower = new QSplitter(this);
   lower->addWidget(table_);
   lower->addWidget(missed_);
+  lower->addWidget(slowest_);
   lower->setStretchFactor(0, 1);
   lower->setStretchFactor(1, 0);
+  lower->setStretchFactor(2, 0);
   const int missedWidth =
       fontMetrics().horizontalAdvance(QStringLiteral("Character 100.0 % of 00000")) + 24;
   missed_->setMinimumWidth(missedWidth);
-  lower->setSizes({kInitialSize.width() - missedWidth, missedWidth});
+  slowest_->setMinimumWidth(missedWidth);
+  lower->setSizes({kInitialSize.width() - 2 * missedWidth, missedWidth, missedWidth});
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(chart_);
   splitter->addWidget(lower);
@@ -190,11 +211,7 @@ void HistoryWindow::showTrials() {
   missed_->setRowCount(static_cast<int>(missed.size()));
   for (int row = 0; row < missed.size(); ++row) {
     const MissedCharacter& c = missed[row];
-    // A space or a tab would read as nothing in the list.
-    const QString shown = c.character == QStringLiteral(" ")    ? QStringLiteral("Space")
-                          : c.character == QStringLiteral("\t") ? QStringLiteral("Tab")
-                                                                : c.character;
-    missed_->setItem(row, 0, new QTableWidgetItem(shown));
+    missed_->setItem(row, 0, new QTableWidgetItem(shownCharacter(c.character)));
     missed_->setItem(
         row, 1,
         new QTableWidgetItem(
@@ -203,6 +220,18 @@ void HistoryWindow::showTrials() {
                 .arg(c.due)));
   }
   missed_->resizeColumnsToContents();
+
+  const QList<SlowCharacter> slowest = slowestCharacters(connectionName_, digest, kMissedShown);
+  slowest_->setRowCount(static_cast<int>(slowest.size()));
+  for (int row = 0; row < slowest.size(); ++row) {
+    const SlowCharacter& c = slowest[row];
+    slowest_->setItem(row, 0, new QTableWidgetItem(shownCharacter(c.character)));
+    slowest_->setItem(
+        row, 1,
+        new QTableWidgetItem(
+            QStringLiteral("%1 s over %2").arg(c.meanSeconds, 0, 'f', 2).arg(c.keysTimed)));
+  }
+  slowest_->resizeColumnsToContents();
   showChart();
 }
 

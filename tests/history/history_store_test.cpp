@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "history/character_speed.h"
 #include "history/csv_export.h"
 #include "history/history_store.h"
 #include "history/history_table_model.h"
@@ -90,6 +91,7 @@ class HistoryStoreTest : public QObject {
   void migratesEveryOlderVersion();
   void newerVersionIsLeftAlone();
   void tableSortsAndTotals();
+  void weaknessOfEachCharacter();
   void csvQuotesFields();
 
  private:
@@ -353,6 +355,37 @@ void HistoryStoreTest::newerVersionIsLeftAlone() {
   QVERIFY(error);
   QVERIFY2(error->contains(QStringLiteral("newer version (99)")), qPrintable(*error));
   QCOMPARE(contents(path), before);
+}
+
+// Over every sample: a's share missed is the largest, b the slowest, c the
+// fastest and never missed, d half as weak both ways; and nothing for a
+// history that is not there, which stays so.
+void HistoryStoreTest::weaknessOfEachCharacter() {
+  using std::chrono::milliseconds;
+  const QString path = dir_.filePath(QStringLiteral("weakness.sqlite"));
+  {
+    HistoryStore store(path);
+    TrialRecord trial = knownTrial();
+    trial.characterMisses = {{U'a', {2, 1}}, {U'b', {1, 0}}, {U'c', {1, 0}}, {U'd', {2, 0}}};
+    trial.keyIntervals = {{U'b', {milliseconds(300), 1}},
+                          {U'c', {milliseconds(100), 1}},
+                          {U'd', {milliseconds(200), 1}}};
+    QCOMPARE(store.record(trial), std::nullopt);
+    trial.sampleBytes = QByteArrayLiteral("another");
+    trial.characterMisses = {{U'd', {2, 1}}};
+    trial.keyIntervals = {{U'd', {milliseconds(200), 1}}};
+    QCOMPARE(store.record(trial), std::nullopt);
+  }
+  const std::map<char32_t, double> weakness = history::characterWeakness(path);
+  const std::map<char32_t, double> expected{{U'a', 1}, {U'b', 1}, {U'c', 0}, {U'd', 0.5}};
+  QCOMPARE(weakness.size(), expected.size());
+  for (const auto& [character, share] : expected) {
+    QVERIFY2(std::abs(weakness.at(character) - share) < 1e-9,
+             qPrintable(QString(QChar(character))));
+  }
+  const QString none = dir_.filePath(QStringLiteral("none.sqlite"));
+  QVERIFY(history::characterWeakness(none).empty());
+  QVERIFY(!QFile::exists(none));
 }
 
 void HistoryStoreTest::tableSortsAndTotals() {

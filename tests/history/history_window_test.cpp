@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <chrono>
 
 #include "history/history_store.h"
 #include "history/history_window_loader.h"
@@ -30,7 +32,10 @@ history::TrialRecord trialOf(const QByteArray& sample, double cps, int day) {
   trial.ticks = static_cast<qint64>(static_cast<double>(trial.characters) / cps * 100);
   trial.cps = cps;
   trial.accuracy = 0.9;
-  trial.characterMisses = {{U'a', {2, 1}}};
+  trial.characterMisses = {{U'a', {2, 1}}, {U'b', {1, 0}}, {U' ', {1, 0}}};
+  // b at a typist's pace, the space slower; a came first, untimed.
+  trial.keyIntervals = {{U'b', {std::chrono::milliseconds(300), 1}},
+                        {U' ', {std::chrono::milliseconds(static_cast<int>(1000 / cps)), 1}}};
   return trial;
 }
 
@@ -44,6 +49,7 @@ class HistoryWindowTest : public QObject {
   void opensWithChartsLoadedOnlyNow();
   void readsAsATableWithColumnTitles();
   void switchesToAllSamples();
+  void listsTheCharactersTypedSlowest();
   void followsThePalette();
   void opensEmptyWithoutCreatingTheFile();
   void exportsTheTableAsShown();
@@ -138,6 +144,31 @@ void HistoryWindowTest::switchesToAllSamples() {
   QVERIFY(all->isChecked());
   QCOMPARE(table->model()->rowCount(), 3);
   QVERIFY2(totals->text().contains(QStringLiteral("Best: 48.0 WPM")), qPrintable(totals->text()));
+  closeAndWait(window);
+}
+
+// The mean key time of each character over the sample's trials, slowest
+// first; a space said as a word.
+void HistoryWindowTest::listsTheCharactersTypedSlowest() {
+  QWidget* window = open(history::sampleDigest("abc"), path_);
+  QVERIFY(window);
+  auto* slowest = window->findChild<QTableWidget*>(QStringLiteral("slowest"));
+  QVERIFY(slowest);
+  const auto rows = [slowest] {
+    QStringList shown;
+    for (int row = 0; row < slowest->rowCount(); ++row) {
+      shown << slowest->item(row, 0)->text() + u'|' + slowest->item(row, 1)->text();
+    }
+    return shown;
+  };
+  // The space: 500 ms and 333 ms.
+  QCOMPARE(rows(),
+           (QStringList{QStringLiteral("Space|0.42 s over 2"), QStringLiteral("b|0.30 s over 2")}));
+  QCOMPARE(QAccessible::queryAccessibleInterface(slowest)->text(QAccessible::Name),
+           QStringLiteral("Characters typed slowest"));
+  window->findChild<QCheckBox*>(QStringLiteral("allSamples"))->setChecked(true);
+  QCOMPARE(rows(),
+           (QStringList{QStringLiteral("Space|0.36 s over 3"), QStringLiteral("b|0.30 s over 3")}));
   closeAndWait(window);
 }
 
