@@ -1,16 +1,19 @@
 #include "app/write_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
 
+#include "app/keyboard_window.h"
 #include "app/window_text.h"
 #include "core/report.h"
 #include "history/row_tool_tip.h"
@@ -66,6 +69,22 @@ constexpr TextWithComment kSampleName =
 constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
 constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
 constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
+constexpr char kCornerRunningName[] =
+    QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line, and the words per minute so far");
+constexpr char kCornerCompletedName[] = QT_TRANSLATE_NOOP(
+    "WriteWindow", "Sample file and line, and the last trial's words per minute and accuracy");
+// The speed after the file and line: "lessons.txt, line 3 of 40 · 42 WPM"
+// while a trial runs, "… · 57.4 WPM, 96 %" after it, as its row's tooltip
+// has the figures.
+constexpr char kCornerRunning[] = QT_TRANSLATE_NOOP("WriteWindow", "%1 · %2 WPM");
+constexpr char kCornerCompleted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1 · %2 WPM, %3 %");
+constexpr int kCompletedWpmDecimals = 1;
+// Wider than any speed a typist reaches, in the widest digits.
+const QString kWidestWpm = QStringLiteral("888.8");
+const QString kWidestPercent = QStringLiteral("100");
+// Room for the binary error of a product such as 0.29 * 100, which is just
+// under 29.
+constexpr double kPercentSlack = 1e-9;
 
 // The corner is wide enough for any file and line it tells.
 constexpr int kCornerWidth = 330;
@@ -125,7 +144,6 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   menuBar_->setObjectName("menuBar");
   content_->setObjectName("content");
   corner_->setObjectName("corner");
-  corner_->setAccessibleDescription(tr(kCornerName));
   sample_->setAccessibleName(tr(kSampleName.source, kSampleName.comment));
   input_->setAccessibleName(tr(kInputName));
   results_->setAccessibleName(tr(kResultsName));
@@ -158,6 +176,9 @@ void WriteWindow::onInputChanged(const input::TypingInput::Change& change) {
 
 void WriteWindow::showDecision(const trial::Decision& decision) {
   sample_->setTyped(decision.match);
+  showSpeed(decision.speed);
+  // Nothing for a window that is not shown, or not made.
+  if (keyboard_ && keyboard_->isVisible()) keyboard_->setNextCharacter(decision.next);
   if (decision.row) {
     const QString toolTip =
         decision.completed ? history::rowToolTip(decision.completed->rate,
@@ -179,6 +200,54 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
   if (const auto error = history_->record(trialRecord(*decision.completed))) {
     throw std::runtime_error(ui::toLocalBytes(*error));
   }
+  if (keyboard_) keyboard_->historyChanged();
+}
+
+void WriteWindow::showSpeed(const std::optional<trial::Speed>& speed) {
+  QString shown = cornerPlace_;
+  const char* name = kCornerName;
+  if (speed) {
+    // A long name is shortened further, once for each place, to leave room
+    // for the widest figures.
+    if (cornerPlaceMeasured_ != cornerPlace_) {
+      cornerPlaceMeasured_ = cornerPlace_;
+      const QFontMetrics metrics = corner_->fontMetrics();
+      const int room = corner_->contentsRect().width() -
+                       metrics.horizontalAdvance(
+                           tr(kCornerCompleted).arg(QString(), kWidestWpm, kWidestPercent));
+      cornerPlaceBesideSpeed_ = metrics.elidedText(cornerPlace_, Qt::ElideMiddle, room);
+    }
+    if (speed->accuracy) {
+      // As the row's tooltip: a tenth of a word, the accuracy rounded down.
+      QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
+      wpm.replace(u'.', QLatin1Char(decimalSeparator_));
+      const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
+      shown = tr(kCornerCompleted).arg(cornerPlaceBesideSpeed_, wpm).arg(percent);
+      name = kCornerCompletedName;
+    } else {
+      shown =
+          tr(kCornerRunning).arg(cornerPlaceBesideSpeed_).arg(std::lround(speed->wordsPerMinute));
+      name = kCornerRunningName;
+    }
+  }
+  corner_->setText(shown);
+  corner_->setAccessibleName(shown);
+  corner_->setAccessibleDescription(tr(name));
+}
+
+void WriteWindow::onKeyboardToggled(bool shown) {
+  ui::dispatch([this, shown] {
+    if (!shown) {
+      if (keyboard_) keyboard_->hide();
+      return;
+    }
+    if (!keyboard_) {
+      keyboard_ = new KeyboardWindow(this);
+      connect(keyboard_, &KeyboardWindow::shownChanged, keyboardShown_, &QAction::setChecked);
+    }
+    keyboard_->setNextCharacter(run_.next());
+    keyboard_->showBesideOwner();
+  });
 }
 
 void WriteWindow::reportBest() {

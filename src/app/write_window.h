@@ -16,6 +16,7 @@
 #include "input/typing_input.h"
 #include "os/sample_lines.h"
 
+class KeyboardWindow;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -29,9 +30,10 @@ class SampleLabel;
 
 // The window "Write": the sample in a label, the input box below it and the
 // results list, under a menu bar that opens files, moves through their lines
-// and tells which line is shown. It hands each change of the input to the
-// run of trials and shows what the run decides; each trial that gives a row
-// goes into the history.
+// and tells which line is shown and the speed of the trial. It hands each
+// change of the input to the run of trials and shows what the run decides;
+// each trial that gives a row goes into the history. The window "Keyboard"
+// is made when first asked for, and while it shows it is told the next key.
 //
 // Its files: write_window.cpp the layout, the changes and the closing report;
 // write_window_menus.cpp the menu bar; write_window_sample_file.cpp the
@@ -80,6 +82,7 @@ class WriteWindow : public QWidget {
   void onGoToLine();
   void onHistory();
   void onKeepHistoryToggled(bool keep);
+  void onKeyboardToggled(bool shown);
   void onKeys();
   void onAbout();
 
@@ -98,6 +101,8 @@ class WriteWindow : public QWidget {
   void abandonTrial();
   void countLines();
   void updateCorner();
+  // The corner: the file and line, then the speed of the trial, if any.
+  void showSpeed(const std::optional<trial::Speed>& speed);
   void reportBest();
   void appendToLog(const std::string& line);
   // Shows what the run decided; an error goes to the error box.
@@ -110,8 +115,13 @@ class WriteWindow : public QWidget {
   const char decimalSeparator_;
   trial::Run run_;
   QMenuBar* menuBar_;
-  QWidget* content_;  // the area under the menu bar, laid out in pixels for 96 dpi
-  QLabel* corner_;    // the file and the line, in the menu bar's corner
+  QWidget* content_;     // the area under the menu bar, laid out in pixels for 96 dpi
+  QLabel* corner_;       // the file and the line, in the menu bar's corner
+  QString cornerPlace_;  // the file and the line as the corner tells them
+  // The same, shortened where needed to leave room for a speed, and the
+  // place it was shortened from.
+  QString cornerPlaceBesideSpeed_;
+  QString cornerPlaceMeasured_;
   input::ServerClock* serverClock_;
   ui::SampleLabel* sample_;
   input::TypingInput* input_;
@@ -119,6 +129,8 @@ class WriteWindow : public QWidget {
   // Made at the first record: Qt SQL is not opened before.
   std::optional<history::HistoryStore> history_;
   QPointer<QWidget> historyWindow_;
+  KeyboardWindow* keyboard_ = nullptr;  // made when first asked for
+  QAction* keyboardShown_ = nullptr;
   QString historyWindowDigest_;             // the sample it shows
   bool historyStale_ = false;               // a trial was recorded since it opened
   std::optional<RecentFiles> recentFiles_;  // made with the menus

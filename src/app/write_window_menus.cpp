@@ -22,6 +22,7 @@ constexpr char kSampleMenu[] = "&Sample";
 constexpr char kNextLineItem[] = "&Next Line";
 constexpr char kPreviousLineItem[] = "&Previous Line";
 constexpr char kGoToLineItem[] = "&Go to Line…";
+constexpr char kKeyboardItem[] = "&Keyboard";
 constexpr char kHistoryMenu[] = "Hi&story";
 constexpr char kHistoryItem[] = "&History…";
 constexpr char kKeepHistoryItem[] = "&Keep History";
@@ -34,6 +35,7 @@ constexpr QKeyCombination kNextLineKey = Qt::CTRL | Qt::Key_PageDown;
 constexpr QKeyCombination kPreviousLineKey = Qt::CTRL | Qt::Key_PageUp;
 constexpr QKeyCombination kGoToLineKey = Qt::CTRL | Qt::Key_G;
 constexpr QKeyCombination kHistoryKey = Qt::CTRL | Qt::Key_H;
+constexpr QKeyCombination kKeyboardKey{Qt::Key_F2};
 
 constexpr char kKeysTitle[] = "Keys";
 constexpr char kKeysText[] =
@@ -47,7 +49,8 @@ constexpr char kKeysText[] =
     "Ctrl+O: open a text file &nbsp; Ctrl+Q, Ctrl+W: quit<br>"
     "Ctrl+Page Down: next line &nbsp; Ctrl+Page Up: previous line &nbsp; Ctrl+G: go to "
     "line<br>"
-    "Ctrl+H: history &nbsp; F1: these keys &nbsp; Alt and the underlined letter: a menu</p>";
+    "Ctrl+H: history &nbsp; F2: the keyboard &nbsp; F1: these keys &nbsp; Alt and the underlined "
+    "letter: a menu</p>";
 constexpr char kAboutTitle[] = "About Typetrial";
 constexpr char kAboutText[] =
     "<p><b>Typetrial</b> " TYPETRIAL_VERSION
@@ -70,6 +73,10 @@ void WriteWindow::createMenus() {
   sample->addAction(uiText(kPreviousLineItem), kPreviousLineKey, this,
                     &WriteWindow::onPreviousLine);
   sample->addAction(uiText(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
+  sample->addSeparator();
+  keyboardShown_ = sample->addAction(uiText(kKeyboardItem), kKeyboardKey);
+  keyboardShown_->setCheckable(true);
+  connect(keyboardShown_, &QAction::toggled, this, &WriteWindow::onKeyboardToggled);
 
   QMenu* history = menuBar_->addMenu(uiText(kHistoryMenu));
   history->addAction(uiText(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);

@@ -73,6 +73,9 @@ class MenuTest : public QObject {
   void inputKeysAreNotTaken_data();
   void inputKeysAreNotTaken();
   void cornerWithoutAFile();
+  void cornerTellsTheSpeed_data();
+  void cornerTellsTheSpeed();
+  void cornerMakesRoomForTheSpeed();
   void keepHistoryIsRemembered();
   void noHistoryForTheRunOnly();
   void historyItem();
@@ -158,6 +161,8 @@ void MenuTest::menusAndTheirKeys_data() {
                                  << "&Previous Line" << QKeySequence(Qt::CTRL | Qt::Key_PageUp);
   QTest::newRow("Go to line") << "sample"
                               << "&Go to Line…" << QKeySequence(Qt::CTRL | Qt::Key_G);
+  QTest::newRow("Keyboard") << "sample"
+                            << "&Keyboard" << QKeySequence(Qt::Key_F2);
   QTest::newRow("History") << "history"
                            << "&History…" << QKeySequence(Qt::CTRL | Qt::Key_H);
   QTest::newRow("Keep History") << "history"
@@ -290,7 +295,8 @@ void MenuTest::openKeepsTheResults() {
   QCOMPARE(answerer_->shown.size(), 1);
   QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
   answerer_->shown.clear();
-  QCOMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
+  // The last trial's figures stay until the next trial starts.
+  QCOMPARE(corner(), QStringLiteral("other.txt, line 1 of 3 · 180.0 WPM, 100 %"));
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("0.2 ( 15 )"));
   press(Qt::CTRL | Qt::Key_PageDown);
@@ -377,6 +383,93 @@ void MenuTest::cornerWithoutAFile() {
            QStringLiteral("No file open"));
   press(Qt::CTRL | Qt::Key_PageDown);
   QCOMPARE(sample(), QStringLiteral("Sample text"));
+}
+
+// The speed after the file and line, key by key on "one" at known stamps:
+// none at the first key, the characters matched over the time since it at
+// each key after, the trial's figures from its completion until the next
+// trial's first key; and what a screen reader is told of it.
+void MenuTest::cornerTellsTheSpeed_data() {
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<QString>("completed");
+  QTest::newRow("point") << '.' << QStringLiteral("lessons.txt, line 1 of 6 · 22.5 WPM, 75 %");
+  QTest::newRow("comma") << ',' << QStringLiteral("lessons.txt, line 1 of 6 · 22,5 WPM, 75 %");
+}
+
+void MenuTest::cornerTellsTheSpeed() {
+  QFETCH(char, separator);
+  QFETCH(QString, completed);
+  window_ = std::make_unique<WriteWindow>(separator, clock_.clock());
+  controls_ = std::make_unique<WindowControls>(*window_);
+  window_->loadSample(lessonsPath().toStdString());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
+  const QString place = QStringLiteral("lessons.txt, line 1 of 6");
+  QTRY_COMPARE(corner(), place);
+  const auto told = [label] {
+    return std::make_pair(label->accessibleName(), label->accessibleDescription());
+  };
+  QCOMPARE(told(), std::make_pair(place, QStringLiteral("Sample file and line")));
+
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  QCOMPARE(corner(), place);  // nothing timed yet
+  clock_.advance(500ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("n"));
+  QCOMPARE(corner(), place + QStringLiteral(" · 48 WPM"));  // 2 in 0.5 s: 4 cps
+  QCOMPARE(told(), std::make_pair(corner(), QStringLiteral("Sample file and line, and the words "
+                                                           "per minute so far")));
+  clock_.advance(250ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("x"));  // still 2, in 0.75 s
+  QCOMPARE(corner(), place + QStringLiteral(" · 32 WPM"));
+  clock_.advance(250ms);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  clock_.advance(600ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));  // 3 in 1.6 s, 3 of 4 right
+  QCOMPARE(controls_->results->value(0),
+           separator == '.' ? QStringLiteral("1.6 ( 1.875 )") : QStringLiteral("1,6 ( 1,875 )"));
+  QCOMPARE(corner(), completed);
+  QCOMPARE(controls_->results->rowToolTip(0).left(8), completed.mid(place.size() + 3, 8));
+  QCOMPARE(told(),
+           std::make_pair(completed, QStringLiteral("Sample file and line, and the last "
+                                                    "trial's words per minute and accuracy")));
+
+  // A move to another line keeps them; the next trial's first key ends them.
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(corner(), completed.replace(QStringLiteral("line 1"), QStringLiteral("line 4")));
+  clock_.advance(5000ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("t"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6"));
+  clock_.advance(100ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("w"));
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6 · 240 WPM"));
+  // Abandoned: no speed.
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6"));
+  QCOMPARE(told().second, QStringLiteral("Sample file and line"));
+}
+
+// The longest lesson file's name, with the widest figures, fits; a name
+// longer still is shortened while a speed shows.
+void MenuTest::cornerMakesRoomForTheSpeed() {
+  const auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
+  const QString widest = QStringLiteral("c-m-comma-period.txt, line 10 of 10 · 100.0 WPM, 100 %");
+  QVERIFY(label->fontMetrics().horizontalAdvance(widest) <= label->contentsRect().width());
+  const QString longName = work_.filePath(QStringLiteral("a-long-name-for-a-file-of-lessons.txt"));
+  QFile::remove(longName);
+  QVERIFY(QFile::copy(lessonsPath(), longName));
+  startOn(longName);
+  QTRY_VERIFY(corner().endsWith(QStringLiteral("line 1 of 6")));
+  const QString alone = corner();
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  clock_.advance(500ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("n"));
+  const QString beside = corner();
+  QVERIFY2(beside.endsWith(QStringLiteral("of 6 · 48 WPM")), qPrintable(beside));
+  QVERIFY2(beside.contains(u'…') && beside.size() < alone.size() + 9, qPrintable(beside));
+  label = window_->findChild<QLabel*>(QStringLiteral("corner"));
+  QVERIFY(label->fontMetrics().horizontalAdvance(beside) <= label->contentsRect().width());
 }
 
 void MenuTest::keepHistoryIsRemembered() {
