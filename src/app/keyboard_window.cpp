@@ -31,6 +31,8 @@ constexpr char kAltGr[] = QT_TRANSLATE_NOOP("KeyboardWindow", "AltGr+");
 constexpr char kSpace[] = QT_TRANSLATE_NOOP("KeyboardWindow", "Space");
 constexpr char kNoLayout[] = QT_TRANSLATE_NOOP("KeyboardWindow", "No keyboard layout is known");
 constexpr std::uint32_t kSpaceKey = 65;
+// Where it would not fit beside Write, it may shrink to a half.
+constexpr int kLeastShare = 2;
 
 QString textOf(char32_t character) {
   return character == 0 ? QString() : QString::fromUcs4(&character, 1);
@@ -108,9 +110,14 @@ void KeyboardWindow::showBesideOwner() {
     const QByteArray saved =
         QSettings().value(QString::fromLatin1(kKeyboardGeometryKey)).toByteArray();
     if (saved.isEmpty() || !restoreGeometry(saved)) {
-      const QScreen* screen = owner_->screen();
-      move(ui::placedNextTo(screen->availableGeometry(), owner_->frameGeometry(),
-                            frameGeometry().size(), ui::Side::below));
+      // Its own frame is not known before it shows; its owner's is near enough.
+      const QSize frame = owner_->frameGeometry().size() - owner_->size();
+      const QSize preferred = sizeHint() + frame;
+      const QRect fitted =
+          ui::fittedNextTo(owner_->screen()->availableGeometry(), owner_->frameGeometry(),
+                           preferred, preferred / kLeastShare, ui::Side::below);
+      resize(fitted.size() - frame);
+      move(fitted.topLeft());
     }
   }
   show();

@@ -230,7 +230,7 @@ void WriteWindow::updateCorner() {
     shown = lines_->counted() ? tr(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count())
                               : tr(kCornerLineUncounted).arg(elided).arg(lineNumber_);
   }
-  cornerPlace_ = shown;
+  corner_->setText(shown);
+  corner_->setAccessibleName(shown);
   sample_->setAccessibleDescription(shown);
-  showSpeed(run_.speed());
 }
