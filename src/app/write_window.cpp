@@ -1,7 +1,7 @@
 #include "app/write_window.h"
 
 #include <QCloseEvent>
-#include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
@@ -23,7 +23,9 @@
 #include "os/text_file.h"
 #include "os/user_paths.h"
 #include "ui/dispatch.h"
+#include "ui/elided_label.h"
 #include "ui/error_box.h"
+#include "ui/figure_label.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
@@ -69,19 +71,18 @@ constexpr TextWithComment kSampleName =
 constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
 constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
 constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
-constexpr char kCornerRunningName[] =
-    QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line, and the words per minute so far");
-constexpr char kCornerCompletedName[] = QT_TRANSLATE_NOOP(
-    "WriteWindow", "Sample file and line, and the last trial's words per minute and accuracy");
+constexpr char kSpeedRunningName[] = QT_TRANSLATE_NOOP("WriteWindow", "Words per minute so far");
+constexpr char kSpeedCompletedName[] =
+    QT_TRANSLATE_NOOP("WriteWindow", "The last trial's words per minute and accuracy");
 // The speed after the file and line: "lessons.txt, line 3 of 40 · 42 WPM"
 // while a trial runs, "… · 57.4 WPM, 96 %" after it, as its row's tooltip
 // has the figures.
-constexpr char kCornerRunning[] = QT_TRANSLATE_NOOP("WriteWindow", "%1 · %2 WPM");
-constexpr char kCornerCompleted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1 · %2 WPM, %3 %");
+constexpr char kSpeedRunning[] = QT_TRANSLATE_NOOP("WriteWindow", " · %1 WPM");
+constexpr char kSpeedCompleted[] = QT_TRANSLATE_NOOP("WriteWindow", " · %1 WPM, %2 %");
 constexpr int kCompletedWpmDecimals = 1;
 // Wider than any speed a typist reaches, in the widest digits.
-const QString kWidestWpm = QStringLiteral("888.8");
-const QString kWidestPercent = QStringLiteral("100");
+constexpr char kWidestWpm[] = "888.8";
+constexpr int kWidestPercent = 100;
 // Room for the binary error of a product such as 0.29 * 100, which is just
 // under 29.
 constexpr double kPercentSlack = 1e-9;
@@ -89,6 +90,14 @@ constexpr double kPercentSlack = 1e-9;
 // The corner is wide enough for any file and line it tells.
 constexpr int kCornerWidth = 330;
 constexpr int kCornerMargin = 8;
+
+// The corner's area. The menu bar gives its corner the width of its size
+// hint, which for this one is the width it is made.
+class CornerArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSize()); }
+};
 
 }  // namespace
 
@@ -98,7 +107,8 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
       run_(decimalSeparator),
       menuBar_(new QMenuBar(this)),
       content_(new QWidget(this)),
-      corner_(new QLabel(menuBar_)),
+      corner_(new ui::ElidedLabel),
+      speed_(new ui::FigureLabel),
       serverClock_(new input::ServerClock(std::move(clock), this)),
       sample_(new ui::SampleLabel(content_)),
       input_(new input::TypingInput(*serverClock_, content_)),
@@ -116,12 +126,20 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   // In the window, never a desktop's global menu: the layout below it is
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
-  menuBar_->setCornerWidget(corner_);
   // Wide enough for any text it shows, so a new text never needs the menu
-  // bar laid out again.
-  corner_->setFixedWidth(scale(kCornerWidth));
+  // bar laid out again; the speed's figures change in a place of their own.
+  auto* cornerArea = new CornerArea(menuBar_);
+  auto* cornerRow = new QHBoxLayout(cornerArea);
+  cornerRow->setContentsMargins(0, 0, scale(kCornerMargin), 0);
+  cornerRow->setSpacing(0);
+  cornerRow->addWidget(corner_, 1);
+  cornerRow->addWidget(speed_);
+  menuBar_->setCornerWidget(cornerArea);
+  cornerArea->setFixedWidth(scale(kCornerWidth));
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
+  speed_->setFixedWidth(speed_->textWidth(
+      tr(kSpeedCompleted).arg(QString::fromLatin1(kWidestWpm)).arg(kWidestPercent)));
+  speed_->hide();
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
   content_->setGeometry(QRect(QPoint(0, menuHeight), scale(kContentSize)));
@@ -144,6 +162,8 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   menuBar_->setObjectName("menuBar");
   content_->setObjectName("content");
   corner_->setObjectName("corner");
+  speed_->setObjectName("speed");
+  corner_->setAccessibleDescription(tr(kCornerName));
   sample_->setAccessibleName(tr(kSampleName.source, kSampleName.comment));
   input_->setAccessibleName(tr(kInputName));
   results_->setAccessibleName(tr(kResultsName));
@@ -204,35 +224,26 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
 }
 
 void WriteWindow::showSpeed(const std::optional<trial::Speed>& speed) {
-  QString shown = cornerPlace_;
-  const char* name = kCornerName;
-  if (speed) {
-    // A long name is shortened further, once for each place, to leave room
-    // for the widest figures.
-    if (cornerPlaceMeasured_ != cornerPlace_) {
-      cornerPlaceMeasured_ = cornerPlace_;
-      const QFontMetrics metrics = corner_->fontMetrics();
-      const int room = corner_->contentsRect().width() -
-                       metrics.horizontalAdvance(
-                           tr(kCornerCompleted).arg(QString(), kWidestWpm, kWidestPercent));
-      cornerPlaceBesideSpeed_ = metrics.elidedText(cornerPlace_, Qt::ElideMiddle, room);
-    }
-    if (speed->accuracy) {
-      // As the row's tooltip: a tenth of a word, the accuracy rounded down.
-      QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
-      wpm.replace(u'.', QLatin1Char(decimalSeparator_));
-      const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
-      shown = tr(kCornerCompleted).arg(cornerPlaceBesideSpeed_, wpm).arg(percent);
-      name = kCornerCompletedName;
-    } else {
-      shown =
-          tr(kCornerRunning).arg(cornerPlaceBesideSpeed_).arg(std::lround(speed->wordsPerMinute));
-      name = kCornerRunningName;
-    }
+  if (!speed) {
+    speed_->hide();
+    return;
   }
-  corner_->setText(shown);
-  corner_->setAccessibleName(shown);
-  corner_->setAccessibleDescription(tr(name));
+  const char* told = kSpeedRunningName;
+  if (speed->accuracy) {
+    // As the row's tooltip: a tenth of a word, the accuracy rounded down.
+    QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
+    wpm.replace(u'.', QLatin1Char(decimalSeparator_));
+    const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
+    speed_->setText(tr(kSpeedCompleted).arg(wpm).arg(percent));
+    told = kSpeedCompletedName;
+  } else {
+    speed_->setText(tr(kSpeedRunning).arg(std::lround(speed->wordsPerMinute)));
+  }
+  // Told once for each kind, not at every key.
+  if (const QString description = tr(told); speed_->accessibleDescription() != description) {
+    speed_->setAccessibleDescription(description);
+  }
+  speed_->show();
 }
 
 void WriteWindow::onKeyboardToggled(bool shown) {

@@ -24,6 +24,7 @@ class QMenuBar;
 class QShowEvent;
 
 namespace ui {
+class FigureLabel;
 class ResultsList;
 class SampleLabel;
 }  // namespace ui
@@ -101,7 +102,7 @@ class WriteWindow : public QWidget {
   void abandonTrial();
   void countLines();
   void updateCorner();
-  // The corner: the file and line, then the speed of the trial, if any.
+  // After the file and line in the corner: the speed of the trial, if any.
   void showSpeed(const std::optional<trial::Speed>& speed);
   void reportBest();
   void appendToLog(const std::string& line);
@@ -115,13 +116,9 @@ class WriteWindow : public QWidget {
   const char decimalSeparator_;
   trial::Run run_;
   QMenuBar* menuBar_;
-  QWidget* content_;     // the area under the menu bar, laid out in pixels for 96 dpi
-  QLabel* corner_;       // the file and the line, in the menu bar's corner
-  QString cornerPlace_;  // the file and the line as the corner tells them
-  // The same, shortened where needed to leave room for a speed, and the
-  // place it was shortened from.
-  QString cornerPlaceBesideSpeed_;
-  QString cornerPlaceMeasured_;
+  QWidget* content_;        // the area under the menu bar, laid out in pixels for 96 dpi
+  QLabel* corner_;          // the file and the line, in the menu bar's corner
+  ui::FigureLabel* speed_;  // after them, the trial's speed
   input::ServerClock* serverClock_;
   ui::SampleLabel* sample_;
   input::TypingInput* input_;

@@ -23,6 +23,7 @@
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "ui/figure_label.h"
 #include "window_controls.h"
 
 using namespace std::chrono_literals;
@@ -86,6 +87,11 @@ class MenuTest : public QObject {
   void startOn(const QString& path, std::size_t line = 1);
   QString sample() const { return controls_->sample->shownText(); }
   QString corner() const { return window_->findChild<QLabel*>(QStringLiteral("corner"))->text(); }
+  // As the corner reads: the file and line, then the speed when it shows.
+  QString shownCorner() const {
+    const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
+    return corner() + (speed->isVisible() ? speed->text() : QString());
+  }
   QAction* action(const QString& menu, const QString& item) const;
   // A key pressed in the input box, where the focus stays.
   void press(QKeyCombination key) { QTest::keySequence(controls_->input, key); }
@@ -296,7 +302,7 @@ void MenuTest::openKeepsTheResults() {
   QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
   answerer_->shown.clear();
   // The last trial's figures stay until the next trial starts.
-  QCOMPARE(corner(), QStringLiteral("other.txt, line 1 of 3 · 180.0 WPM, 100 %"));
+  QCOMPARE(shownCorner(), QStringLiteral("other.txt, line 1 of 3 · 180.0 WPM, 100 %"));
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("0.2 ( 15 )"));
   press(Qt::CTRL | Qt::Key_PageDown);
@@ -404,72 +410,76 @@ void MenuTest::cornerTellsTheSpeed() {
   window_->loadSample(lessonsPath().toStdString());
   window_->show();
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-  auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
+  const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
+  QVERIFY(speed);
   const QString place = QStringLiteral("lessons.txt, line 1 of 6");
-  QTRY_COMPARE(corner(), place);
-  const auto told = [label] {
-    return std::make_pair(label->accessibleName(), label->accessibleDescription());
+  QTRY_COMPARE(shownCorner(), place);
+  const auto told = [speed] {
+    return std::make_pair(speed->accessibleName(), speed->accessibleDescription());
   };
-  QCOMPARE(told(), std::make_pair(place, QStringLiteral("Sample file and line")));
+  const QString soFar = QStringLiteral("Words per minute so far");
 
   QTest::keyClicks(controls_->input, QStringLiteral("o"));
-  QCOMPARE(corner(), place);  // nothing timed yet
+  QCOMPARE(shownCorner(), place);  // nothing timed yet
   clock_.advance(500ms);
   QTest::keyClicks(controls_->input, QStringLiteral("n"));
-  QCOMPARE(corner(), place + QStringLiteral(" · 48 WPM"));  // 2 in 0.5 s: 4 cps
-  QCOMPARE(told(), std::make_pair(corner(), QStringLiteral("Sample file and line, and the words "
-                                                           "per minute so far")));
+  QCOMPARE(shownCorner(), place + QStringLiteral(" · 48 WPM"));  // 2 in 0.5 s: 4 cps
+  QCOMPARE(told(), std::make_pair(QStringLiteral(" · 48 WPM"), soFar));
   clock_.advance(250ms);
   QTest::keyClicks(controls_->input, QStringLiteral("x"));  // still 2, in 0.75 s
-  QCOMPARE(corner(), place + QStringLiteral(" · 32 WPM"));
+  QCOMPARE(shownCorner(), place + QStringLiteral(" · 32 WPM"));
   clock_.advance(250ms);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   clock_.advance(600ms);
   QTest::keyClicks(controls_->input, QStringLiteral("e"));  // 3 in 1.6 s, 3 of 4 right
   QCOMPARE(controls_->results->value(0),
            separator == '.' ? QStringLiteral("1.6 ( 1.875 )") : QStringLiteral("1,6 ( 1,875 )"));
-  QCOMPARE(corner(), completed);
+  QCOMPARE(shownCorner(), completed);
+  // The figures of the row's tooltip.
   QCOMPARE(controls_->results->rowToolTip(0).left(8), completed.mid(place.size() + 3, 8));
   QCOMPARE(told(),
-           std::make_pair(completed, QStringLiteral("Sample file and line, and the last "
-                                                    "trial's words per minute and accuracy")));
+           std::make_pair(completed.mid(place.size()),
+                          QStringLiteral("The last trial's words per minute and accuracy")));
+  QCOMPARE(corner(), place);  // the file and line as they were, to a screen reader as well
+  QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("corner"))->accessibleDescription(),
+           QStringLiteral("Sample file and line"));
 
   // A move to another line keeps them; the next trial's first key ends them.
   press(Qt::CTRL | Qt::Key_PageDown);
-  QCOMPARE(corner(), completed.replace(QStringLiteral("line 1"), QStringLiteral("line 4")));
+  QCOMPARE(shownCorner(), completed.replace(QStringLiteral("line 1"), QStringLiteral("line 4")));
   clock_.advance(5000ms);
   QTest::keyClicks(controls_->input, QStringLiteral("t"));
-  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6"));
+  QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6"));
   clock_.advance(100ms);
   QTest::keyClicks(controls_->input, QStringLiteral("w"));
-  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6 · 240 WPM"));
+  QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6 · 240 WPM"));
+  QCOMPARE(told().second, soFar);
   // Abandoned: no speed.
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
-  QCOMPARE(corner(), QStringLiteral("lessons.txt, line 4 of 6"));
-  QCOMPARE(told().second, QStringLiteral("Sample file and line"));
+  QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6"));
 }
 
-// The longest lesson file's name, with the widest figures, fits; a name
-// longer still is shortened while a speed shows.
+// The longest lesson file's name with the widest figures fits; the speed
+// is drawn on the menu bar's own colour.
 void MenuTest::cornerMakesRoomForTheSpeed() {
-  const auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
-  const QString widest = QStringLiteral("c-m-comma-period.txt, line 10 of 10 · 100.0 WPM, 100 %");
-  QVERIFY(label->fontMetrics().horizontalAdvance(widest) <= label->contentsRect().width());
-  const QString longName = work_.filePath(QStringLiteral("a-long-name-for-a-file-of-lessons.txt"));
-  QFile::remove(longName);
-  QVERIFY(QFile::copy(lessonsPath(), longName));
-  startOn(longName);
-  QTRY_VERIFY(corner().endsWith(QStringLiteral("line 1 of 6")));
-  const QString alone = corner();
+  const QString longest = work_.filePath(QStringLiteral("c-m-comma-period.txt"));
+  QFile::remove(longest);
+  QVERIFY(QFile::copy(lessonsPath(), longest));
+  startOn(longest);
   QTest::keyClicks(controls_->input, QStringLiteral("o"));
-  clock_.advance(500ms);
-  QTest::keyClicks(controls_->input, QStringLiteral("n"));
-  const QString beside = corner();
-  QVERIFY2(beside.endsWith(QStringLiteral("of 6 · 48 WPM")), qPrintable(beside));
-  QVERIFY2(beside.contains(u'…') && beside.size() < alone.size() + 9, qPrintable(beside));
-  label = window_->findChild<QLabel*>(QStringLiteral("corner"));
-  QVERIFY(label->fontMetrics().horizontalAdvance(beside) <= label->contentsRect().width());
+  clock_.advance(50ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("n"));  // 480 WPM
+  const auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
+  const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
+  QTRY_VERIFY(speed->isVisible());
+  QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral(
+              "c-m-comma-period.txt, line 10 of 10")) <= label->contentsRect().width());
+  QVERIFY(speed->width() >=
+          speed->fontMetrics().horizontalAdvance(QStringLiteral(" · 100.0 WPM, 100 %")));
+  const QImage bar = controls_->menuBar->grab().toImage();
+  const QPoint beside = speed->mapTo(controls_->menuBar, QPoint(0, speed->height() / 2));
+  QCOMPARE(bar.pixelColor(beside), bar.pixelColor(label->mapTo(controls_->menuBar, QPoint(1, 1))));
 }
 
 void MenuTest::keepHistoryIsRemembered() {
