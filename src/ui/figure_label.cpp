@@ -7,6 +7,7 @@
 #include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -28,12 +29,25 @@ void FigureLabel::setText(const QString& text) {
   if (text == text_) return;
   text_ = text;
   setAccessibleName(text);
-  update();
+  QList<Placed> placed = place(text);
+  // A run at the same place as before with the same text is left as it is
+  // drawn: a new figure of as many digits draws the digits that changed.
+  QRect changed;
+  for (qsizetype i = 0; i < std::max(placed.size(), placed_.size()); ++i) {
+    if (i < placed.size() && i < placed_.size() && placed[i].piece == placed_[i].piece &&
+        placed[i].x == placed_[i].x) {
+      continue;
+    }
+    if (i < placed_.size()) changed |= rectOf(placed_[i]);
+    if (i < placed.size()) changed |= rectOf(placed[i]);
+  }
+  placed_ = std::move(placed);
+  if (!changed.isEmpty()) update(changed);
 }
 
 int FigureLabel::textWidth(const QString& text) {
   qreal width = 0;
-  forEachRun(text, [&width](const Run& each) { width += each.width; });
+  forEachRun(text, [&width](const QString&, const Run& each) { width += each.width; });
   return static_cast<int>(std::ceil(width));
 }
 
@@ -75,12 +89,27 @@ void FigureLabel::forEachRun(const QString& text, Each each) {
   // Right to left, the runs go from the right; a number reads left to right.
   if (text.isRightToLeft()) std::reverse(pieces.begin(), pieces.end());
   for (const Piece& piece : pieces) {
-    if (!piece.number) {
-      each(run(text.mid(piece.start, piece.length)));
-      continue;
+    const qsizetype step = piece.number ? 1 : piece.length;
+    for (qsizetype i = piece.start; i < piece.start + piece.length; i += step) {
+      const QString part = text.mid(i, step);
+      each(part, run(part));
     }
-    for (qsizetype i = piece.start; i < piece.start + piece.length; ++i) each(run(text.mid(i, 1)));
   }
+}
+
+QList<FigureLabel::Placed> FigureLabel::place(const QString& text) {
+  QList<Placed> placed;
+  const QRect area = contentsRect();
+  qreal x = area.x() + area.width() - textWidth(text);
+  forEachRun(text, [&](const QString& piece, const Run& each) {
+    placed.append({piece, each.text, x, each.width});
+    x += each.width;
+  });
+  return placed;
+}
+
+QRect FigureLabel::rectOf(const Placed& placed) const {
+  return QRectF(placed.x, 0, placed.width, height()).toAlignedRect();
 }
 
 void FigureLabel::paintEvent(QPaintEvent* event) {
@@ -90,15 +119,23 @@ void FigureLabel::paintEvent(QPaintEvent* event) {
   painter.setFont(font());
   const QRect area = contentsRect();
   const qreal top = area.top() + (area.height() - QFontMetricsF(font()).height()) / 2;
-  qreal x = area.x() + area.width() - textWidth(text_);
-  forEachRun(text_, [&](const Run& each) {
-    painter.drawStaticText(QPointF(x, top), each.text);
-    x += each.width;
-  });
+  for (const Placed& each : placed_) {
+    if (rectOf(each).intersects(event->rect())) {
+      painter.drawStaticText(QPointF(each.x, top), each.text);
+    }
+  }
+}
+
+void FigureLabel::resizeEvent(QResizeEvent* event) {
+  placed_ = place(text_);
+  QWidget::resizeEvent(event);
 }
 
 void FigureLabel::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::FontChange) runs_.clear();
+  if (event->type() == QEvent::FontChange) {
+    runs_.clear();
+    placed_ = place(text_);
+  }
   QWidget::changeEvent(event);
 }
 

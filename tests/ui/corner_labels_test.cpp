@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStaticText>
 #include <QTest>
 
@@ -17,10 +18,14 @@ class PaintCount : public QObject {
  public:
   explicit PaintCount(QWidget* watched) { watched->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == QEvent::Paint) {
+      ++paints;
+      region = static_cast<QPaintEvent*>(event)->region();
+    }
     return false;
   }
   int paints = 0;
+  QRegion region;  // of the last paint
 };
 
 QImage drawn(QWidget& widget) {
@@ -35,7 +40,7 @@ class CornerLabelsTest : public QObject {
  private slots:
   void figureIsDrawnAsItsWholeText_data();
   void figureIsDrawnAsItsWholeText();
-  void figureRepaintsOnlyWhenItChanges();
+  void figureRepaintsOnlyWhatChanges();
   void longTextIsShortenedToTheLabel();
 };
 
@@ -74,7 +79,9 @@ void CornerLabelsTest::figureIsDrawnAsItsWholeText() {
   QCOMPARE(drawn(figure), expected);
 }
 
-void CornerLabelsTest::figureRepaintsOnlyWhenItChanges() {
+// A figure of as many digits draws the digit that changed, and the window
+// then shows what a fresh drawing of the new text shows.
+void CornerLabelsTest::figureRepaintsOnlyWhatChanges() {
   ui::FigureLabel figure;
   figure.resize(160, 18);
   figure.setText(QStringLiteral(" · 42 WPM"));
@@ -87,6 +94,21 @@ void CornerLabelsTest::figureRepaintsOnlyWhenItChanges() {
   QCOMPARE(count.paints, 0);
   figure.setText(QStringLiteral(" · 43 WPM"));
   QTRY_COMPARE(count.paints, 1);
+  const int digit = figure.fontMetrics().horizontalAdvance(u'3');
+  QVERIFY2(count.region.boundingRect().width() <= digit + 2,
+           qPrintable(QString::number(count.region.boundingRect().width())));
+  const QImage shown =
+      figure.screen()->grabWindow(figure.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+  QCOMPARE(shown, drawn(figure));
+  // One digit more: all of it moves, and all of it is drawn. (Grabbing
+  // draws too.)
+  const int before = count.paints;
+  figure.setText(QStringLiteral(" · 100 WPM"));
+  QTRY_COMPARE(count.paints, before + 1);
+  QVERIFY(count.region.boundingRect().width() >= figure.textWidth(figure.text()));
+  QCOMPARE(
+      figure.screen()->grabWindow(figure.winId()).toImage().convertToFormat(QImage::Format_RGB32),
+      drawn(figure));
 }
 
 void CornerLabelsTest::longTextIsShortenedToTheLabel() {
