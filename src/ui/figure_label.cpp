@@ -14,7 +14,7 @@ namespace {
 
 // Texts such as a speed's have a handful of runs; a label told ever new
 // words starts its store afresh rather than grow it.
-constexpr qsizetype kMostRuns = 64;
+constexpr qsizetype kMostPieces = 64;
 
 }  // namespace
 
@@ -34,8 +34,8 @@ void FigureLabel::setText(const QString& text) {
   // drawn: a new figure of as many digits draws the digits that changed.
   QRect changed;
   for (qsizetype i = 0; i < std::max(placed.size(), placed_.size()); ++i) {
-    if (i < placed.size() && i < placed_.size() && placed[i].piece == placed_[i].piece &&
-        placed[i].x == placed_[i].x) {
+    if (i < placed.size() && i < placed_.size() && placed[i].x == placed_[i].x &&
+        placed[i].run.piece == placed_[i].run.piece) {
       continue;
     }
     if (i < placed_.size()) changed |= rectOf(placed_[i]);
@@ -46,25 +46,36 @@ void FigureLabel::setText(const QString& text) {
 }
 
 int FigureLabel::textWidth(const QString& text) {
-  qreal width = 0;
-  forEachRun(text, [&width](const QString&, const Run& each) { width += each.width; });
-  return static_cast<int>(std::ceil(width));
+  int width = 0;
+  for (const Run& each : runsOf(text)) width += each.width;
+  return width;
 }
 
-const FigureLabel::Run& FigureLabel::run(const QString& piece) {
-  auto found = runs_.find(piece);
-  if (found != runs_.end()) return *found;
-  if (runs_.size() >= kMostRuns) runs_.clear();
-  Run laidOut{QStaticText(piece), QFontMetricsF(font()).horizontalAdvance(piece)};
-  laidOut.text.setTextFormat(Qt::PlainText);
-  laidOut.text.prepare(QTransform(), font());
-  return *runs_.insert(piece, laidOut);
+FigureLabel::Run FigureLabel::laidOut(const QString& piece) const {
+  Run run{piece, QStaticText(piece),
+          static_cast<int>(std::ceil(QFontMetricsF(font()).horizontalAdvance(piece)))};
+  run.text.setTextFormat(Qt::PlainText);
+  run.text.prepare(QTransform(), font());
+  return run;
 }
 
-template <typename Each>
-void FigureLabel::forEachRun(const QString& text, Each each) {
-  // Runs in the text's order: a number (digits, and a point or a comma
-  // between two of them) or the text up to the next one.
+const FigureLabel::Run& FigureLabel::digitRun(QChar digit) {
+  Run& run = digits_[digit.unicode()];
+  if (run.piece.isEmpty()) run = laidOut(QString(digit));
+  return run;
+}
+
+FigureLabel::Run FigureLabel::textRun(QStringView piece, qsizetype index) const {
+  // Mostly the same words as the text before, at the same place.
+  if (index < placed_.size() && placed_[index].run.piece == piece) return placed_[index].run;
+  const QString key = piece.toString();
+  if (pieces_.size() >= kMostPieces && !pieces_.contains(key)) pieces_.clear();
+  Run& run = pieces_[key];
+  if (run.piece.isEmpty()) run = laidOut(key);
+  return run;
+}
+
+QList<FigureLabel::Run> FigureLabel::runsOf(const QString& text) {
   struct Piece {
     qsizetype start;
     qsizetype length;
@@ -88,28 +99,37 @@ void FigureLabel::forEachRun(const QString& text, Each each) {
   }
   // Right to left, the runs go from the right; a number reads left to right.
   if (text.isRightToLeft()) std::reverse(pieces.begin(), pieces.end());
+  QList<Run> runs;
+  runs.reserve(size);
   for (const Piece& piece : pieces) {
-    const qsizetype step = piece.number ? 1 : piece.length;
-    for (qsizetype i = piece.start; i < piece.start + piece.length; i += step) {
-      const QString part = text.mid(i, step);
-      each(part, run(part));
+    if (!piece.number) {
+      runs.append(textRun(QStringView(text).mid(piece.start, piece.length), runs.size()));
+      continue;
+    }
+    for (qsizetype i = piece.start; i < piece.start + piece.length; ++i) {
+      runs.append(digitRun(text.at(i)));
     }
   }
+  return runs;
 }
 
 QList<FigureLabel::Placed> FigureLabel::place(const QString& text) {
-  QList<Placed> placed;
+  const QList<Run> runs = runsOf(text);
+  int width = 0;
+  for (const Run& each : runs) width += each.width;
   const QRect area = contentsRect();
-  qreal x = area.x() + area.width() - textWidth(text);
-  forEachRun(text, [&](const QString& piece, const Run& each) {
-    placed.append({piece, each.text, x, each.width});
+  int x = area.x() + area.width() - width;
+  QList<Placed> placed;
+  placed.reserve(runs.size());
+  for (const Run& each : runs) {
+    placed.append({each, x});
     x += each.width;
-  });
+  }
   return placed;
 }
 
 QRect FigureLabel::rectOf(const Placed& placed) const {
-  return QRectF(placed.x, 0, placed.width, height()).toAlignedRect();
+  return QRect(placed.x, 0, placed.run.width, height());
 }
 
 void FigureLabel::paintEvent(QPaintEvent* event) {
@@ -121,7 +141,7 @@ void FigureLabel::paintEvent(QPaintEvent* event) {
   const qreal top = area.top() + (area.height() - QFontMetricsF(font()).height()) / 2;
   for (const Placed& each : placed_) {
     if (rectOf(each).intersects(event->rect())) {
-      painter.drawStaticText(QPointF(each.x, top), each.text);
+      painter.drawStaticText(QPointF(each.x, top), each.run.text);
     }
   }
 }
@@ -133,7 +153,9 @@ void FigureLabel::resizeEvent(QResizeEvent* event) {
 
 void FigureLabel::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) {
-    runs_.clear();
+    digits_.clear();
+    pieces_.clear();
+    placed_.clear();
     placed_ = place(text_);
   }
   QWidget::changeEvent(event);

@@ -18,8 +18,10 @@ namespace ui {
 // other run of text whole, once, and kept: a new figure is drawn from them
 // without laying any text out again, and only the runs that differ are
 // drawn again, where a QLabel lays out and draws its whole text at every
-// change (BENCHMARKS.md has the figures). A right-to-left text has its runs
-// drawn from the right, its numbers still left to right.
+// change (BENCHMARKS.md has the figures). Each run takes whole pixels, its
+// advance rounded up, so that one is drawn again without its neighbours. A
+// right-to-left text has its runs drawn from the right, its numbers still
+// left to right.
 class FigureLabel : public QWidget {
   Q_OBJECT
 
@@ -38,28 +40,31 @@ class FigureLabel : public QWidget {
 
  private:
   struct Run {
+    QString piece;
     QStaticText text;
-    qreal width = 0;
+    int width = 0;
   };
   // A run where it is drawn.
   struct Placed {
-    QString piece;
-    QStaticText text;
-    qreal x = 0;
-    qreal width = 0;
+    Run run;
+    int x = 0;
   };
-  // The run laid out for piece, laid out now if it was not yet.
-  const Run& run(const QString& piece);
-  // Calls each(piece, run) for each of text's runs, in the order they are drawn.
-  template <typename Each>
-  void forEachRun(const QString& text, Each each);
+  // The run laid out for a digit or a piece of other text, laid out now if
+  // it was not yet; found without making a string where it can be.
+  const Run& digitRun(QChar digit);
+  Run textRun(QStringView piece, qsizetype index) const;
+  Run laidOut(const QString& piece) const;
+  // text's runs in the order they are drawn: each digit of a number (and a
+  // point or a comma between two digits) on its own, the rest whole.
+  QList<Run> runsOf(const QString& text);
   // text's runs, placed at the right of the widget.
   QList<Placed> place(const QString& text);
   QRect rectOf(const Placed& placed) const;
 
   QString text_;
   QList<Placed> placed_;
-  QHash<QString, Run> runs_;
+  QHash<char16_t, Run> digits_;
+  mutable QHash<QString, Run> pieces_;
 };
 
 }  // namespace ui

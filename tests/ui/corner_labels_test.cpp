@@ -38,32 +38,58 @@ class CornerLabelsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void figureIsDrawnAsItsWholeText_data();
-  void figureIsDrawnAsItsWholeText();
+  void figureIsDrawnInItsRuns_data();
+  void figureIsDrawnInItsRuns();
   void figureRepaintsOnlyWhatChanges();
   void longTextIsShortenedToTheLabel();
 };
 
-void CornerLabelsTest::figureIsDrawnAsItsWholeText_data() {
+// The runs a text is drawn in, left to right, each taking its advance
+// rounded up to whole pixels: digits one by one, the rest whole.
+void CornerLabelsTest::figureIsDrawnInItsRuns_data() {
   QTest::addColumn<QString>("text");
-  QTest::newRow("running") << QStringLiteral(" · 42 WPM");
-  QTest::newRow("completed") << QStringLiteral(" · 57.4 WPM, 96 %");
-  QTest::newRow("a comma for the point") << QStringLiteral(" · 57,4 WPM, 100 %");
-  // Its runs from the right, the number still left to right.
-  QTest::newRow("right to left") << QStringLiteral(" · 42 מילים בדקה");
+  QTest::addColumn<QStringList>("runs");
+  QTest::newRow("running") << QStringLiteral(" · 42 WPM")
+                           << QStringList{QStringLiteral(" · "), QStringLiteral("4"),
+                                          QStringLiteral("2"), QStringLiteral(" WPM")};
+  QTest::newRow("completed") << QStringLiteral(" · 57.4 WPM, 96 %")
+                             << QStringList{QStringLiteral(" · "), QStringLiteral("5"),
+                                            QStringLiteral("7"),   QStringLiteral("."),
+                                            QStringLiteral("4"),   QStringLiteral(" WPM, "),
+                                            QStringLiteral("9"),   QStringLiteral("6"),
+                                            QStringLiteral(" %")};
+  // A comma between digits is the number's; after them, the text's.
+  QTest::newRow("a comma for the point")
+      << QStringLiteral(" · 57,4 WPM, 100 %")
+      << QStringList{QStringLiteral(" · "), QStringLiteral("5"), QStringLiteral("7"),
+                     QStringLiteral(","),   QStringLiteral("4"), QStringLiteral(" WPM, "),
+                     QStringLiteral("1"),   QStringLiteral("0"), QStringLiteral("0"),
+                     QStringLiteral(" %")};
+  // From the right: the words, then the number left to right, then the dot.
+  QTest::newRow("right to left") << QStringLiteral(" · 42 מילים בדקה")
+                                 << QStringList{QStringLiteral(" מילים בדקה"), QStringLiteral("4"),
+                                                QStringLiteral("2"), QStringLiteral(" · ")};
 }
 
-// Right-aligned on the window's background in the window text colour, as
-// the text is drawn laid out in one piece.
-void CornerLabelsTest::figureIsDrawnAsItsWholeText() {
+// Right-aligned on the window's background in the window text colour.
+void CornerLabelsTest::figureIsDrawnInItsRuns() {
   QFETCH(QString, text);
+  QFETCH(QStringList, runs);
   ui::FigureLabel figure;
   figure.resize(160, 18);
   figure.setText(text);
   QCOMPARE(figure.text(), text);
   QCOMPARE(figure.accessibleName(), text);
   const QFontMetricsF metrics(figure.font());
-  QVERIFY(std::abs(figure.textWidth(text) - metrics.horizontalAdvance(text)) <= 1);
+  QList<int> widths;
+  int width = 0;
+  for (const QString& run : runs) {
+    widths << static_cast<int>(std::ceil(metrics.horizontalAdvance(run)));
+    width += widths.last();
+  }
+  QCOMPARE(figure.textWidth(text), width);
+  // Rounded up by less than a pixel a run.
+  QVERIFY(width - metrics.horizontalAdvance(text) < static_cast<qreal>(runs.size()));
 
   QImage expected(figure.size(), QImage::Format_RGB32);
   {
@@ -72,9 +98,13 @@ void CornerLabelsTest::figureIsDrawnAsItsWholeText() {
     painter.setPen(figure.palette().color(QPalette::WindowText));
     painter.setFont(figure.font());
     const qreal top = (figure.height() - metrics.height()) / 2;
-    QStaticText whole(text);
-    whole.prepare(QTransform(), figure.font());
-    painter.drawStaticText(QPointF(figure.width() - figure.textWidth(text), top), whole);
+    int x = figure.width() - width;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+      QStaticText run(runs[i]);
+      run.prepare(QTransform(), figure.font());
+      painter.drawStaticText(QPointF(x, top), run);
+      x += widths[i];
+    }
   }
   QCOMPARE(drawn(figure), expected);
 }
@@ -95,7 +125,7 @@ void CornerLabelsTest::figureRepaintsOnlyWhatChanges() {
   figure.setText(QStringLiteral(" · 43 WPM"));
   QTRY_COMPARE(count.paints, 1);
   const int digit = figure.fontMetrics().horizontalAdvance(u'3');
-  QVERIFY2(count.region.boundingRect().width() <= digit + 2,
+  QVERIFY2(count.region.boundingRect().width() <= digit + 1,
            qPrintable(QString::number(count.region.boundingRect().width())));
   const QImage shown =
       figure.screen()->grabWindow(figure.winId()).toImage().convertToFormat(QImage::Format_RGB32);
