@@ -71,9 +71,6 @@ constexpr TextWithComment kSampleName =
 constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
 constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
 constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
-constexpr char kSpeedRunningName[] = QT_TRANSLATE_NOOP("WriteWindow", "Words per minute so far");
-constexpr char kSpeedCompletedName[] =
-    QT_TRANSLATE_NOOP("WriteWindow", "The last trial's words per minute and accuracy");
 // The speed after the file and line: "lessons.txt, line 3 of 40 · 42 WPM"
 // while a trial runs, "… · 57.4 WPM, 96 %" after it, as its row's tooltip
 // has the figures.
@@ -224,26 +221,20 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
 }
 
 void WriteWindow::showSpeed(const std::optional<trial::Speed>& speed) {
-  if (!speed) {
-    speed_->hide();
-    return;
-  }
-  const char* told = kSpeedRunningName;
-  if (speed->accuracy) {
+  if (speed && speed->accuracy) {
     // As the row's tooltip: a tenth of a word, the accuracy rounded down.
     QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
     wpm.replace(u'.', QLatin1Char(decimalSeparator_));
     const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
     speed_->setText(tr(kSpeedCompleted).arg(wpm).arg(percent));
-    told = kSpeedCompletedName;
-  } else {
+  } else if (speed) {
     speed_->setText(tr(kSpeedRunning).arg(std::lround(speed->wordsPerMinute)));
   }
-  // Told once for each kind, not at every key.
-  if (const QString description = tr(told); speed_->accessibleDescription() != description) {
-    speed_->setAccessibleDescription(description);
-  }
-  speed_->show();
+  speed_->setVisible(speed.has_value());
+  // A screen reader finds the corner in the label's description: the menu
+  // bar tells it of its menus alone.
+  const QString told = speed ? corner_->text() + speed_->text() : corner_->text();
+  if (sample_->accessibleDescription() != told) sample_->setAccessibleDescription(told);
 }
 
 void WriteWindow::onKeyboardToggled(bool shown) {

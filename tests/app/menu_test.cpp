@@ -414,17 +414,16 @@ void MenuTest::cornerTellsTheSpeed() {
   QVERIFY(speed);
   const QString place = QStringLiteral("lessons.txt, line 1 of 6");
   QTRY_COMPARE(shownCorner(), place);
-  const auto told = [speed] {
-    return std::make_pair(speed->accessibleName(), speed->accessibleDescription());
-  };
-  const QString soFar = QStringLiteral("Words per minute so far");
+  // A screen reader reads the corner in the label's description.
+  const auto told = [this] { return controls_->sample->accessibleDescription(); };
 
   QTest::keyClicks(controls_->input, QStringLiteral("o"));
   QCOMPARE(shownCorner(), place);  // nothing timed yet
   clock_.advance(500ms);
   QTest::keyClicks(controls_->input, QStringLiteral("n"));
   QCOMPARE(shownCorner(), place + QStringLiteral(" · 48 WPM"));  // 2 in 0.5 s: 4 cps
-  QCOMPARE(told(), std::make_pair(QStringLiteral(" · 48 WPM"), soFar));
+  QCOMPARE(told(), shownCorner());
+  QCOMPARE(speed->accessibleName(), QStringLiteral(" · 48 WPM"));
   clock_.advance(250ms);
   QTest::keyClicks(controls_->input, QStringLiteral("x"));  // still 2, in 0.75 s
   QCOMPARE(shownCorner(), place + QStringLiteral(" · 32 WPM"));
@@ -437,12 +436,9 @@ void MenuTest::cornerTellsTheSpeed() {
   QCOMPARE(shownCorner(), completed);
   // The figures of the row's tooltip.
   QCOMPARE(controls_->results->rowToolTip(0).left(8), completed.mid(place.size() + 3, 8));
-  QCOMPARE(told(),
-           std::make_pair(completed.mid(place.size()),
-                          QStringLiteral("The last trial's words per minute and accuracy")));
-  QCOMPARE(corner(), place);  // the file and line as they were, to a screen reader as well
-  QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("corner"))->accessibleDescription(),
-           QStringLiteral("Sample file and line"));
+  QCOMPARE(told(), completed);
+  QCOMPARE(corner(), place);  // the file and line's own label as it was
+  QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("corner"))->accessibleName(), place);
 
   // A move to another line keeps them; the next trial's first key ends them.
   press(Qt::CTRL | Qt::Key_PageDown);
@@ -453,11 +449,12 @@ void MenuTest::cornerTellsTheSpeed() {
   clock_.advance(100ms);
   QTest::keyClicks(controls_->input, QStringLiteral("w"));
   QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6 · 240 WPM"));
-  QCOMPARE(told().second, soFar);
+  QCOMPARE(told(), shownCorner());
   // Abandoned: no speed.
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   QTest::keyClick(controls_->input, Qt::Key_Backspace);
   QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6"));
+  QCOMPARE(told(), shownCorner());
 }
 
 // The longest lesson file's name with the widest figures fits; the speed
