@@ -12,8 +12,9 @@ run_packages=(
   # build: compiler, CMake, Qt; Qt Charts for the history window (its CMake
   # files want Qt's OpenGL ones)
   cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  # build: the X11 server-clock check and key stamps talk to xcb directly
-  libxcb1-dev
+  # build: the X11 server-clock check and key stamps talk to xcb directly, and
+  # the keyboard's layout watch reads XKB's events as xcb declares them
+  libxcb1-dev libxcb-xkb-dev
   # build and run: keyboard layouts read through libxkbcommon, from xkeyboard-config
   libxkbcommon-x11-dev xkb-data
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
@@ -39,8 +40,8 @@ test_packages=(
   libx11-dev libxtst-dev libxdamage-dev
   # benchmarks: instruction counts of the start-up and of each keystroke
   valgrind
-  # tests: a real X server, typing into it
-  xvfb xdotool x11-utils
+  # tests: a real X server, typing into it, and its keyboard layouts switched
+  xvfb xdotool x11-utils x11-xkb-utils
   # tests: a headless Wayland compositor, typing into it and screenshots of it
   sway wtype grim
   # tests: a private D-Bus session and what a screen reader sees through AT-SPI
