@@ -78,7 +78,8 @@ constexpr char kSpeedRunning[] = QT_TRANSLATE_NOOP("WriteWindow", " · %1 WPM");
 constexpr char kSpeedCompleted[] = QT_TRANSLATE_NOOP("WriteWindow", " · %1 WPM, %2 %");
 constexpr int kCompletedWpmDecimals = 1;
 // Wider than any speed a typist reaches, in the widest digits.
-constexpr char kWidestWpm[] = "888.8";
+constexpr int kWidestRunningWpm = 888;
+constexpr char kWidestCompletedWpm[] = "888.8";
 constexpr int kWidestPercent = 100;
 // Room for the binary error of a product such as 0.29 * 100, which is just
 // under 29.
@@ -134,8 +135,12 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   menuBar_->setCornerWidget(cornerArea);
   cornerArea->setFixedWidth(scale(kCornerWidth));
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  speed_->setFixedWidth(speed_->textWidth(
-      tr(kSpeedCompleted).arg(QString::fromLatin1(kWidestWpm)).arg(kWidestPercent)));
+  // Each kind of speed has room for its widest figures, so that the corner
+  // is laid out again only when the kind changes.
+  speedWidths_ = {
+      speed_->textWidth(tr(kSpeedRunning).arg(kWidestRunningWpm)),
+      speed_->textWidth(
+          tr(kSpeedCompleted).arg(QString::fromLatin1(kWidestCompletedWpm)).arg(kWidestPercent))};
   speed_->hide();
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
@@ -226,8 +231,10 @@ void WriteWindow::showSpeed(const std::optional<trial::Speed>& speed) {
     QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
     wpm.replace(u'.', QLatin1Char(decimalSeparator_));
     const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
+    speed_->setFixedWidth(speedWidths_.completed);
     speed_->setText(tr(kSpeedCompleted).arg(wpm).arg(percent));
   } else if (speed) {
+    speed_->setFixedWidth(speedWidths_.running);
     speed_->setText(tr(kSpeedRunning).arg(std::lround(speed->wordsPerMinute)));
   }
   speed_->setVisible(speed.has_value());

@@ -118,7 +118,9 @@ QList<FigureLabel::Placed> FigureLabel::place(const QString& text) {
   int width = 0;
   for (const Run& each : runs) width += each.width;
   const QRect area = contentsRect();
-  int x = area.x() + area.width() - width;
+  // Where the text begins reading: a figure that grows by a digit moves
+  // what follows it, and nothing before.
+  int x = text.isRightToLeft() ? area.x() + area.width() - width : area.x();
   QList<Placed> placed;
   placed.reserve(runs.size());
   for (const Run& each : runs) {

@@ -13,12 +13,11 @@ class QResizeEvent;
 namespace ui {
 
 // A short text that changes at every key, such as a speed ("· 42 WPM"),
-// drawn at the right of the widget in the window text colour on the
-// window's own background. Each digit is laid out on its own and every
-// other run of text whole, once, and kept: a new figure is drawn from them
-// without laying any text out again, and only the runs that differ are
-// drawn again, where a QLabel lays out and draws its whole text at every
-// change (BENCHMARKS.md has the figures). Each run takes whole pixels, its
+// drawn from the left of the widget (the right of a right-to-left one) in
+// the window text colour on the window's own background. Each digit is laid out on its own and
+// every other run of text whole, once, and kept: a new figure is drawn from them without laying any
+// text out again, and only the runs that differ are drawn again, where a QLabel lays out and draws
+// its whole text at every change (BENCHMARKS.md has the figures). Each run takes whole pixels, its
 // advance rounded up, so that one is drawn again without its neighbours. A
 // right-to-left text has its runs drawn from the right, its numbers still
 // left to right.
@@ -57,7 +56,7 @@ class FigureLabel : public QWidget {
   // text's runs in the order they are drawn: each digit of a number (and a
   // point or a comma between two digits) on its own, the rest whole.
   QList<Run> runsOf(const QString& text);
-  // text's runs, placed at the right of the widget.
+  // text's runs, placed from the start of the widget.
   QList<Placed> place(const QString& text);
   QRect rectOf(const Placed& placed) const;
 

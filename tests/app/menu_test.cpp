@@ -464,19 +464,21 @@ void MenuTest::cornerMakesRoomForTheSpeed() {
   QFile::remove(longest);
   QVERIFY(QFile::copy(lessonsPath(), longest));
   startOn(longest);
-  QTest::keyClicks(controls_->input, QStringLiteral("o"));
-  clock_.advance(50ms);
-  QTest::keyClicks(controls_->input, QStringLiteral("n"));  // 480 WPM
   const auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
   const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
-  QTRY_VERIFY(speed->isVisible());
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  clock_.advance(50ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QVERIFY(speed->isVisible());
+  QTRY_VERIFY(speed->width() >=
+              speed->fontMetrics().horizontalAdvance(QStringLiteral(" · 100.0 WPM, 100 %")));
   QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral(
               "c-m-comma-period.txt, line 10 of 10")) <= label->contentsRect().width());
-  QVERIFY(speed->width() >=
-          speed->fontMetrics().horizontalAdvance(QStringLiteral(" · 100.0 WPM, 100 %")));
+  // The speed follows the file and line, as one text.
+  QCOMPARE(label->geometry().right() + 1, speed->geometry().left());
   const QImage bar = controls_->menuBar->grab().toImage();
-  const QPoint beside = speed->mapTo(controls_->menuBar, QPoint(0, speed->height() / 2));
-  QCOMPARE(bar.pixelColor(beside), bar.pixelColor(label->mapTo(controls_->menuBar, QPoint(1, 1))));
+  const QPoint end = speed->mapTo(controls_->menuBar, QPoint(speed->width() - 1, 1));
+  QCOMPARE(bar.pixelColor(end), bar.pixelColor(label->mapTo(controls_->menuBar, QPoint(1, 1))));
 }
 
 void MenuTest::keepHistoryIsRemembered() {

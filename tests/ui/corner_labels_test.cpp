@@ -71,7 +71,8 @@ void CornerLabelsTest::figureIsDrawnInItsRuns_data() {
                                                 QStringLiteral("2"), QStringLiteral(" · ")};
 }
 
-// Right-aligned on the window's background in the window text colour.
+// From where the text begins reading, on the window's background in the
+// window text colour.
 void CornerLabelsTest::figureIsDrawnInItsRuns() {
   QFETCH(QString, text);
   QFETCH(QStringList, runs);
@@ -98,7 +99,7 @@ void CornerLabelsTest::figureIsDrawnInItsRuns() {
     painter.setPen(figure.palette().color(QPalette::WindowText));
     painter.setFont(figure.font());
     const qreal top = (figure.height() - metrics.height()) / 2;
-    int x = figure.width() - width;
+    int x = text.isRightToLeft() ? figure.width() - width : 0;
     for (qsizetype i = 0; i < runs.size(); ++i) {
       QStaticText run(runs[i]);
       run.prepare(QTransform(), figure.font());
@@ -130,12 +131,12 @@ void CornerLabelsTest::figureRepaintsOnlyWhatChanges() {
   const QImage shown =
       figure.screen()->grabWindow(figure.winId()).toImage().convertToFormat(QImage::Format_RGB32);
   QCOMPARE(shown, drawn(figure));
-  // One digit more: all of it moves, and all of it is drawn. (Grabbing
-  // draws too.)
+  // One digit more: what follows the figure moves, and all of that is
+  // drawn. (Grabbing draws too.)
   const int before = count.paints;
   figure.setText(QStringLiteral(" · 100 WPM"));
   QTRY_COMPARE(count.paints, before + 1);
-  QVERIFY(count.region.boundingRect().width() >= figure.textWidth(figure.text()));
+  QVERIFY(count.region.boundingRect().width() >= figure.textWidth(QStringLiteral("00 WPM")));
   QCOMPARE(
       figure.screen()->grabWindow(figure.winId()).toImage().convertToFormat(QImage::Format_RGB32),
       drawn(figure));
