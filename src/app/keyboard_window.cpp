@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr char kTitle[] = QT_TRANSLATE_NOOP("KeyboardWindow", "Keyboard");
+constexpr char kHeatMapItem[] = QT_TRANSLATE_NOOP("KeyboardWindow", "Show weak keys");
+
 // What a screen reader says of the next key: "Next key: Shift+A", "Next key:
 // AltGr+Q (@)", the character itself after a key that is not a letter's.
 constexpr char kNextKey[] = QT_TRANSLATE_NOOP("KeyboardWindow", "Next key: %1");
@@ -53,12 +56,12 @@ KeyboardWindow::KeyboardWindow(QWidget* owner)
       owner_(owner),
       watch_(new input::KeyboardLayoutWatch(this)),
       view_(new ui::KeyboardView(this)),
-      heatMap_(new QCheckBox(tr("Show weak keys"), this)),
+      heatMap_(new QCheckBox(tr(kHeatMapItem), this)),
       layoutName_(new QLabel(this)) {
   connect(heatMap_, &QCheckBox::toggled, this, &KeyboardWindow::onHeatMapToggled);
   connect(watch_, &input::KeyboardLayoutWatch::changed, this, &KeyboardWindow::onLayoutChanged);
 
-  setWindowTitle(tr("Keyboard"));
+  setWindowTitle(tr(kTitle));
   setObjectName(QStringLiteral("keyboard"));
   view_->setObjectName(QStringLiteral("keys"));
   heatMap_->setObjectName(QStringLiteral("heatMap"));
@@ -72,7 +75,7 @@ KeyboardWindow::KeyboardWindow(QWidget* owner)
   row->addWidget(layoutName_, 1);
   row->addWidget(heatMap_);
   column->addLayout(row);
-  view_->setAccessibleName(tr("Keyboard"));
+  view_->setAccessibleName(tr(kTitle));  // the keys drawn, to a screen reader
   {
     const QSignalBlocker quiet(heatMap_);  // as remembered: nothing to remember again
     heatMap_->setChecked(QSettings().value(QString::fromLatin1(kKeyboardHeatMapKey)).toBool());

@@ -130,12 +130,12 @@ class WriteWindow : public QWidget {
   // Made at the first record: Qt SQL is not opened before.
   std::optional<history::HistoryStore> history_;
   QPointer<QWidget> historyWindow_;
-  KeyboardWindow* keyboard_ = nullptr;  // made when first asked for
-  QAction* keyboardShown_ = nullptr;
   QString historyWindowDigest_;             // the sample it shows
   bool historyStale_ = false;               // a trial was recorded since it opened
   std::optional<RecentFiles> recentFiles_;  // made with the menus
   QAction* keepHistory_ = nullptr;
+  KeyboardWindow* keyboard_ = nullptr;  // made when first asked for
+  QAction* keyboardShown_ = nullptr;    // checked while it shows
   // The open sample file's lines; none when no file could be read.
   std::optional<os::SampleLines> lines_;
   std::size_t lineNumber_ = 1;
