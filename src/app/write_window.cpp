@@ -135,12 +135,6 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   menuBar_->setCornerWidget(cornerArea);
   cornerArea->setFixedWidth(scale(kCornerWidth));
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // Each kind of speed has room for its widest figures, so that the corner
-  // is laid out again only when the kind changes.
-  speedWidths_ = {
-      speed_->textWidth(tr(kSpeedRunning).arg(kWidestRunningWpm)),
-      speed_->textWidth(
-          tr(kSpeedCompleted).arg(QString::fromLatin1(kWidestCompletedWpm)).arg(kWidestPercent))};
   speed_->hide();
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
@@ -226,15 +220,24 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
 }
 
 void WriteWindow::showSpeed(const std::optional<trial::Speed>& speed) {
+  // Each kind of speed has room for its widest figures, so that the corner
+  // is laid out again only when the kind changes. Measured when first shown,
+  // not before the first paint (0.5 million instructions).
+  if (speed && !speedWidths_) {
+    speedWidths_ = SpeedWidths{
+        speed_->textWidth(tr(kSpeedRunning).arg(kWidestRunningWpm)),
+        speed_->textWidth(
+            tr(kSpeedCompleted).arg(QString::fromLatin1(kWidestCompletedWpm)).arg(kWidestPercent))};
+  }
   if (speed && speed->accuracy) {
     // As the row's tooltip: a tenth of a word, the accuracy rounded down.
     QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
     wpm.replace(u'.', QLatin1Char(decimalSeparator_));
     const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
-    speed_->setFixedWidth(speedWidths_.completed);
+    speed_->setFixedWidth(speedWidths_->completed);
     speed_->setText(tr(kSpeedCompleted).arg(wpm).arg(percent));
   } else if (speed) {
-    speed_->setFixedWidth(speedWidths_.running);
+    speed_->setFixedWidth(speedWidths_->running);
     speed_->setText(tr(kSpeedRunning).arg(std::lround(speed->wordsPerMinute)));
   }
   speed_->setVisible(speed.has_value());

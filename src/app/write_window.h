@@ -119,10 +119,11 @@ class WriteWindow : public QWidget {
   QWidget* content_;        // the area under the menu bar, laid out in pixels for 96 dpi
   QLabel* corner_;          // the file and the line, in the menu bar's corner
   ui::FigureLabel* speed_;  // after them, the trial's speed
-  struct {
+  struct SpeedWidths {
     int running = 0;
     int completed = 0;
-  } speedWidths_;
+  };
+  std::optional<SpeedWidths> speedWidths_;  // once a speed was shown
   input::ServerClock* serverClock_;
   ui::SampleLabel* sample_;
   input::TypingInput* input_;
