@@ -7,8 +7,9 @@ read over AT-SPI as a screen reader reads them:
   a row.
 - After three trials with slips on q and z, Sample > Drill Weak Keys (Alt+S,
   D) shows a drill in which q and z come far more often than in the sample,
-  told as "Drill: q z"; typed, it adds a row and goes into the history as a
-  drill. typetrial --drill starts on such a drill too.
+  told as "Drill: q z" and the slowest keys after them; typed, it adds a
+  row and goes into the history as a drill. typetrial --drill starts on such
+  a drill too.
 
 Run by screen_reader_e2e.sh, inside an X server and a D-Bus session of the
 test's own; $TYPETRIAL_E2E_LESSONS is the build tree's folder of lessons.
