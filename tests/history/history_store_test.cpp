@@ -251,6 +251,10 @@ void HistoryStoreTest::refusedFileIsLeftAsItWas_data() {
   QTest::newRow("another program's, with a table named trials")
       << "sql" << QStringList{QStringLiteral("CREATE TABLE trials (name TEXT)")} << Result::failed
       << another;
+  // Every version since the mark carries it: one unmarked is not ours.
+  QTest::newRow("our tables unmarked at the version that times keys")
+      << "sql" << QStringList{kVersionOneTrials, QStringLiteral("PRAGMA user_version = 4")}
+      << Result::failed << another;
   QTest::newRow("a history of a newer version")
       << "sql"
       << QStringList{kVersionOneTrials,
