@@ -3,11 +3,10 @@
 // for screenshots; the current sample is the made-up history's main one.
 #include <QApplication>
 #include <QFile>
-#include <QPalette>
-#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 
+#include "dark_palette.h"
 #include "history/history_window_loader.h"
 #include "history_generator.h"
 
@@ -18,19 +17,7 @@ int main(int argc, char* argv[]) {
     std::fputs("usage: typetrial_history_demo <history file> [--all] [--dark]\n", stderr);
     return 2;
   }
-  if (args.contains(QStringLiteral("--dark"))) {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
-    dark.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x3a, 0x3a, 0x3a));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x3d, 0x8e, 0xe6));
-    QApplication::setPalette(dark);
-  }
+  if (args.contains(QStringLiteral("--dark"))) bench::useDarkPalette();
   const QString digest =
       args.contains(QStringLiteral("--all")) ? QString() : bench::mainSampleDigest();
   const history::OpenedHistoryWindow opened =

@@ -379,7 +379,7 @@ HOOK
     "QLineEdit::keyPressEvent(" "WriteWindow::onInputChanged(" "ui::SampleLabel::setTyped(" \
     "ui::SampleLabel::paintEvent(" "QFrame::paintEvent(" "QTextLayout::draw(" "ui::SampleLabel::layOut(" \
     "QTextEngine::shapeText(" "QString::toUtf8_helper(" "QString::fromUtf8(" "trial::step(" \
-    "QAccessible::updateAccessibility("; do
+    "QAccessible::updateAccessibility(" "WriteWindow::showSpeed(" "ui::FigureLabel::paintEvent("; do
     echo "| \`${f%(}\` | $(per_key "$work/key.s100.floor.1" "$f") | $(per_key "$work/key.s100.program.1" "$f") |" \
       "$(per_key "$work/key.s10m.floor.1" "$f") | $(per_key "$work/key.s10m.program.1" "$f") |"
   done

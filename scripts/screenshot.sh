@@ -7,7 +7,12 @@
 # line half typed with a slip; --scene tab docs/screenshot-tab[-wayland].png,
 # a sample with tabs and a zero-width space, typed past the space; --scene
 # indent docs/screenshot-indent[-wayland].png, a line indented by eight spaces
-# with two at its end, typed into the indent.
+# with two at its end, typed into the indent; --scene
+# keyboard docs/screenshot-lesson.png and docs/screenshot-keyboard.png, a
+# line of the built lesson sentences.txt half typed after a trial, with the
+# speed in the corner, and the window Keyboard that F2 opens beside it;
+# --scene keyboard-dark docs/screenshot-keyboard-dark.png, the same in a
+# dark palette (X11 only; bench/write_window_demo.cpp, for the palette).
 #   scripts/screenshot.sh [--wayland] [--scene S]              builds typetrial in build/screenshot first
 #   scripts/screenshot.sh [--wayland] [--scene S] <build-dir>  uses the typetrial built there
 # Needs xvfb, xdotool, x11-utils and imagemagick (for import); for Wayland
@@ -28,7 +33,7 @@ while [ $# -gt 0 ]; do
 done
 # The sample, the trials typed whole, what the last one types, and whether
 # a start note is to be accepted first.
-note=false
+note=false keyboard=false dark=()
 case $scene in
   pangram)
     name=screenshot
@@ -46,8 +51,12 @@ case $scene in
     name=screenshot-indent
     sample='        if (line.empty()) return;  '
     trials=1 typed="${sample:0:4}" ;;
+  keyboard|keyboard-dark)
+    name=screenshot-keyboard keyboard=true trials=1
+    [ "$scene" = keyboard ] || { name=screenshot-keyboard-dark dark=(--dark); } ;;
   *) echo "screenshot: no scene $scene" >&2; exit 2 ;;
 esac
+if $keyboard && $wayland; then echo "screenshot: the keyboard scenes are X11 only" >&2; exit 2; fi
 out=$root/docs/$name.png
 $wayland && out=$root/docs/$name-wayland.png
 
@@ -57,8 +66,18 @@ for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "screenshot: $tool not found" >&2; exit 1; }
 done
 
-use_build "${1:-}" OFF typetrial
-program=$build/src/app/typetrial
+if $keyboard; then
+  use_build "${1:-}" ON typetrial_write_demo typetrial_lesson_files
+  program=$build/bench/typetrial_write_demo
+  # A lesson as the build makes it; its first line is the sample.
+  lesson=$build/share/typetrial/lessons/sentences.txt
+  [ -f "$lesson" ] || { echo "screenshot: no lesson at $lesson" >&2; exit 1; }
+  sample=$(head -n1 "$lesson")
+  typed="${sample:0:40}"
+else
+  use_build "${1:-}" OFF typetrial
+  program=$build/src/app/typetrial
+fi
 [ -x "$program" ] || { echo "screenshot: no program at $program" >&2; exit 1; }
 
 make_work typetrial-screenshot
@@ -68,7 +87,9 @@ sway_has_view() { [ -n "$(sway_view "$1")" ]; }
 # The sample is given as a file, as a user opens a text of their own; a
 # scratch HOME keeps the user's own best-result log out of it, and C.UTF-8
 # gives "." in times.
-printf '%s\n' "$sample" >"$work/pangram.txt"
+file=pangram.txt
+$keyboard && file=sentences.txt
+if $keyboard; then cp "$lesson" "$work/$file"; else printf '%s\n' "$sample" >"$work/$file"; fi
 mkdir "$work/home"
 
 if $wayland; then
@@ -105,13 +126,16 @@ for n in $(seq 90 199); do
 done
 [ -n "$display" ] || { echo "screenshot: no free display number" >&2; exit 1; }
 # -noreset: the xdpyinfo probe leaves, and a reset then would refuse the program.
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+# The keyboard goes below Write where the screen has room for it.
+screen=1024x768x24
+$keyboard && screen=1280x1024x24
+Xvfb "$display" -screen 0 "$screen" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
 wait_for 10 xdpyinfo || { cat "$work/xvfb.log" >&2; echo "screenshot: Xvfb did not start" >&2; exit 1; }
 
-(cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program" pangram.txt) \
-  >"$work/program.log" 2>&1 &
+(cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb exec "$program" "${dark[@]}" \
+  "$file") >"$work/program.log" 2>&1 &
 app_pid=$!
 
 if $note; then
@@ -132,6 +156,24 @@ xdotool windowfocus --sync "$window"
 for i in $(seq 1 "$trials"); do
   xdotool type --delay $((200 - 30 * i)) -- "$sample"
 done
+if $keyboard; then
+  # F2, then halfway through the next trial: the next key lit beside Write.
+  xdotool key F2
+  keys=''
+  keyboard_shown() { keys=$(xdotool search --onlyvisible --name '^Keyboard$' 2>/dev/null | head -n1) && [ -n "$keys" ]; }
+  wait_for_window 20 "$work/program.log" Keyboard keyboard_shown
+  # About 50 words a minute, as the corner then tells.
+  xdotool type --delay 480 -- "$typed"
+  sleep 0.5
+  mkdir -p "$root/docs"
+  import -window "$keys" "$out"
+  echo "screenshot: wrote $out"
+  if [ ${#dark[@]} -eq 0 ]; then
+    import -window "$window" "$root/docs/screenshot-lesson.png"
+    echo "screenshot: wrote $root/docs/screenshot-lesson.png"
+  fi
+  exit 0
+fi
 # Then halfway through the next trial, with a slip: the label shows the
 # part around the next character, the typed part marked, the slip in red.
 xdotool type --delay 120 -- "$typed"

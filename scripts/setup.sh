@@ -12,10 +12,11 @@ run_packages=(
   # build: compiler, CMake, Qt; Qt Charts for the history window (its CMake
   # files want Qt's OpenGL ones)
   cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
-  # build: the X11 server-clock check and key stamps talk to xcb directly;
-  # the Wayland one asks for a frame callback on the window's surface, which
-  # Qt's native interface hands out
-  libxcb1-dev libwayland-dev qt6-base-private-dev
+  # build: the X11 server-clock check and key stamps talk to xcb directly, and
+  # the keyboard's layout watch reads XKB's events as xcb declares them; the
+  # Wayland one asks for a frame callback on the window's surface, which Qt's
+  # native interface hands out
+  libxcb1-dev libxcb-xkb-dev libwayland-dev qt6-base-private-dev
   # build and run: keyboard layouts read through libxkbcommon, from xkeyboard-config
   libxkbcommon-x11-dev xkb-data
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
@@ -43,8 +44,8 @@ test_packages=(
   libx11-dev libxtst-dev libxdamage-dev
   # benchmarks: instruction counts of the start-up and of each keystroke
   valgrind
-  # tests: a real X server, typing into it
-  xvfb xdotool x11-utils
+  # tests: a real X server, typing into it, and its keyboard layouts switched
+  xvfb xdotool x11-utils x11-xkb-utils
   # tests: another process holding the history locked
   sqlite3
   # tests: a headless Wayland compositor, typing into it and screenshots of it

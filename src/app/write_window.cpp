@@ -1,16 +1,19 @@
 #include "app/write_window.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
 #include <QScreen>
 #include <QShowEvent>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <stdexcept>
 #include <utility>
 
+#include "app/keyboard_window.h"
 #include "app/window_text.h"
 #include "core/report.h"
 #include "history/history_window_loader.h"
@@ -21,7 +24,9 @@
 #include "os/text_file.h"
 #include "os/user_paths.h"
 #include "ui/dispatch.h"
+#include "ui/elided_label.h"
 #include "ui/error_box.h"
+#include "ui/figure_label.h"
 #include "ui/fonts.h"
 #include "ui/layout_scale.h"
 #include "ui/local_text.h"
@@ -67,10 +72,31 @@ constexpr TextWithComment kSampleName =
 constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
 constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
 constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
+// The speed after the file and line: "lessons.txt, line 3 of 40 · 42 WPM"
+// while a trial runs, "… · 57.4 WPM, 96 %" after it, as its row's tooltip
+// has the figures.
+constexpr char kSpeedRunning[] = QT_TRANSLATE_NOOP("WriteWindow", " · %1 WPM");
+constexpr char kSpeedCompleted[] = QT_TRANSLATE_NOOP("WriteWindow", " · %1 WPM, %2 %");
+constexpr int kCompletedWpmDecimals = 1;
+// Wider than any speed a typist reaches, in the widest digits.
+constexpr int kWidestRunningWpm = 888;
+constexpr char kWidestCompletedWpm[] = "888.8";
+constexpr int kWidestPercent = 100;
+// Room for the binary error of a product such as 0.29 * 100, which is just
+// under 29.
+constexpr double kPercentSlack = 1e-9;
 
 // The corner is wide enough for any file and line it tells.
 constexpr int kCornerWidth = 330;
 constexpr int kCornerMargin = 8;
+
+// The corner's area. The menu bar gives its corner the width of its size
+// hint, which for this one is the width it is made.
+class CornerArea : public QWidget {
+ public:
+  using QWidget::QWidget;
+  QSize sizeHint() const override { return QWidget::sizeHint().expandedTo(minimumSize()); }
+};
 
 }  // namespace
 
@@ -80,7 +106,8 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
       run_(decimalSeparator),
       menuBar_(new QMenuBar(this)),
       content_(new QWidget(this)),
-      corner_(new QLabel(menuBar_)),
+      corner_(new ui::ElidedLabel),
+      speed_(new ui::FigureLabel),
       serverClock_(new input::ServerClock(std::move(clock), this)),
       sample_(new ui::SampleLabel(content_)),
       input_(new input::TypingInput(*serverClock_, content_)),
@@ -98,12 +125,18 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   // In the window, never a desktop's global menu: the layout below it is
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
-  menuBar_->setCornerWidget(corner_);
   // Wide enough for any text it shows, so a new text never needs the menu
-  // bar laid out again.
-  corner_->setFixedWidth(scale(kCornerWidth));
+  // bar laid out again; the speed's figures change in a place of their own.
+  auto* cornerArea = new CornerArea(menuBar_);
+  auto* cornerRow = new QHBoxLayout(cornerArea);
+  cornerRow->setContentsMargins(0, 0, scale(kCornerMargin), 0);
+  cornerRow->setSpacing(0);
+  cornerRow->addWidget(corner_, 1);
+  cornerRow->addWidget(speed_);
+  menuBar_->setCornerWidget(cornerArea);
+  cornerArea->setFixedWidth(scale(kCornerWidth));
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
+  speed_->hide();
   const int menuHeight = menuBar_->sizeHint().height();
   menuBar_->setGeometry(0, 0, scale(kContentSize).width(), menuHeight);
   content_->setGeometry(QRect(QPoint(0, menuHeight), scale(kContentSize)));
@@ -126,6 +159,7 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   menuBar_->setObjectName("menuBar");
   content_->setObjectName("content");
   corner_->setObjectName("corner");
+  speed_->setObjectName("speed");
   corner_->setAccessibleDescription(tr(kCornerName));
   sample_->setAccessibleName(tr(kSampleName.source, kSampleName.comment));
   input_->setAccessibleName(tr(kInputName));
@@ -166,6 +200,9 @@ void WriteWindow::onInputChanged(const input::TypingInput::Change& change) {
 
 void WriteWindow::showDecision(const trial::Decision& decision) {
   sample_->setTyped(decision.match);
+  showSpeed(decision.speed);
+  // Nothing for a window that is not shown, or not made.
+  if (keyboard_ && keyboard_->isVisible()) keyboard_->setNextCharacter(decision.next);
   if (decision.row) {
     const QString toolTip =
         decision.completed ? history::rowToolTip(decision.completed->rate,
@@ -188,6 +225,49 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
     connect(history_, &history::HistoryRecorder::written, this, &WriteWindow::onHistoryWritten);
   }
   history_->enqueue(trialRecord(*decision.completed));
+}
+
+void WriteWindow::showSpeed(const std::optional<trial::Speed>& speed) {
+  // Each kind of speed has room for its widest figures, so that the corner
+  // is laid out again only when the kind changes. Measured when first shown,
+  // not before the first paint (0.5 million instructions).
+  if (speed && !speedWidths_) {
+    speedWidths_ = SpeedWidths{
+        speed_->textWidth(tr(kSpeedRunning).arg(kWidestRunningWpm)),
+        speed_->textWidth(
+            tr(kSpeedCompleted).arg(QString::fromLatin1(kWidestCompletedWpm)).arg(kWidestPercent))};
+  }
+  if (speed && speed->accuracy) {
+    // As the row's tooltip: a tenth of a word, the accuracy rounded down.
+    QString wpm = QString::number(speed->wordsPerMinute, 'f', kCompletedWpmDecimals);
+    wpm.replace(u'.', QLatin1Char(decimalSeparator_));
+    const auto percent = static_cast<int>(std::floor(*speed->accuracy * 100 + kPercentSlack));
+    speed_->setFixedWidth(speedWidths_->completed);
+    speed_->setText(tr(kSpeedCompleted).arg(wpm).arg(percent));
+  } else if (speed) {
+    speed_->setFixedWidth(speedWidths_->running);
+    speed_->setText(tr(kSpeedRunning).arg(std::lround(speed->wordsPerMinute)));
+  }
+  speed_->setVisible(speed.has_value());
+  // A screen reader finds the corner in the label's description: the menu
+  // bar tells it of its menus alone.
+  const QString told = speed ? corner_->text() + speed_->text() : corner_->text();
+  if (sample_->accessibleDescription() != told) sample_->setAccessibleDescription(told);
+}
+
+void WriteWindow::onKeyboardToggled(bool shown) {
+  ui::dispatch([this, shown] {
+    if (!shown) {
+      if (keyboard_) keyboard_->hide();
+      return;
+    }
+    if (!keyboard_) {
+      keyboard_ = new KeyboardWindow(this);
+      connect(keyboard_, &KeyboardWindow::shownChanged, keyboardShown_, &QAction::setChecked);
+    }
+    keyboard_->setNextCharacter(run_.next());
+    keyboard_->showBesideOwner();
+  });
 }
 
 void WriteWindow::reportBest() {

@@ -21,6 +21,7 @@
 #include "lessons/word_list.h"
 #include "os/sample_lines.h"
 
+class KeyboardWindow;
 class QAction;
 class QCloseEvent;
 class QLabel;
@@ -28,15 +29,17 @@ class QMenuBar;
 class QShowEvent;
 
 namespace ui {
+class FigureLabel;
 class ResultsList;
 class SampleLabel;
 }  // namespace ui
 
 // The window "Write": the sample in a label, the input box below it and the
 // results list, under a menu bar that opens files, moves through their lines
-// and tells which line is shown. It hands each change of the input to the
-// run of trials and shows what the run decides; each trial that gives a row
-// goes into the history.
+// and tells which line is shown and the speed of the trial. It hands each
+// change of the input to the run of trials and shows what the run decides;
+// each trial that gives a row goes into the history. The window "Keyboard"
+// is made when first asked for, and while it shows it is told the next key.
 //
 // Its files: write_window.cpp the layout, the changes and the closing report;
 // write_window_menus.cpp the menu bar; write_window_sample_file.cpp the
@@ -97,6 +100,7 @@ class WriteWindow : public QWidget {
   void onKeepHistoryToggled(bool keep);
   void onHistoryTold(const QString& text);
   void onHistoryWritten();
+  void onKeyboardToggled(bool shown);
   void onKeys();
   void onAbout();
 
@@ -121,6 +125,8 @@ class WriteWindow : public QWidget {
   // The words a drill is made of: the sample file's, or the word list's.
   const std::vector<std::string>& drillSource(std::vector<std::string>& fileWords);
   void updateCorner();
+  // After the file and line in the corner: the speed of the trial, if any.
+  void showSpeed(const std::optional<trial::Speed>& speed);
   void reportBest();
   void appendToLog(const std::string& line);
   // Shows what the run decided; an error goes to the error box.
@@ -133,8 +139,14 @@ class WriteWindow : public QWidget {
   const char decimalSeparator_;
   trial::Run run_;
   QMenuBar* menuBar_;
-  QWidget* content_;  // the area under the menu bar, laid out in pixels for 96 dpi
-  QLabel* corner_;    // the file and the line, in the menu bar's corner
+  QWidget* content_;        // the area under the menu bar, laid out in pixels for 96 dpi
+  QLabel* corner_;          // the file and the line, in the menu bar's corner
+  ui::FigureLabel* speed_;  // after them, the trial's speed
+  struct SpeedWidths {
+    int running = 0;
+    int completed = 0;
+  };
+  std::optional<SpeedWidths> speedWidths_;  // once a speed was shown
   input::ServerClock* serverClock_;
   ui::SampleLabel* sample_;
   input::TypingInput* input_;
@@ -148,6 +160,8 @@ class WriteWindow : public QWidget {
   QString historyWindowDigest_;             // the sample it shows
   std::optional<RecentFiles> recentFiles_;  // made with the menus
   QAction* keepHistory_ = nullptr;
+  KeyboardWindow* keyboard_ = nullptr;  // made when first asked for
+  QAction* keyboardShown_ = nullptr;    // checked while it shows
   // The open sample file's lines; none when no file could be read.
   std::optional<os::SampleLines> lines_;
   std::unique_ptr<LineCounter> counter_;  // of the lines_ now open

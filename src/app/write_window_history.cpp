@@ -10,6 +10,7 @@
 #include <climits>
 #include <stdexcept>
 
+#include "app/keyboard_window.h"
 #include "app/remembered_settings.h"
 #include "history/history_window_loader.h"
 #include "ui/dispatch.h"
@@ -51,6 +52,7 @@ history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed
   trial.accuracy = completed.accuracy;
   trial.corrections = static_cast<qint64>(completed.corrections);
   trial.characterMisses = completed.characterMisses;
+  trial.keyIntervals = completed.keyIntervals;
   return trial;
 }
 
@@ -91,6 +93,7 @@ void WriteWindow::onHistoryTold(const QString& text) {
 
 void WriteWindow::onHistoryWritten() {
   history::refreshHistoryWindow(historyWindow_);
+  if (keyboard_) keyboard_->historyChanged();
 }
 
 void WriteWindow::onKeepHistoryToggled(bool keep) {

@@ -26,6 +26,7 @@ constexpr char kNextLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Next Line");
 constexpr char kPreviousLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Previous Line");
 constexpr char kGoToLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Go to Line…");
 constexpr char kDrillItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Drill Weak Keys");
+constexpr char kKeyboardItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Keyboard");
 constexpr char kHistoryMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "His&tory");
 constexpr char kHistoryItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&History…");
 constexpr char kKeepHistoryItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Keep History");
@@ -38,6 +39,7 @@ constexpr QKeyCombination kNextLineKey = Qt::CTRL | Qt::Key_PageDown;
 constexpr QKeyCombination kPreviousLineKey = Qt::CTRL | Qt::Key_PageUp;
 constexpr QKeyCombination kGoToLineKey = Qt::CTRL | Qt::Key_G;
 constexpr QKeyCombination kHistoryKey = Qt::CTRL | Qt::Key_H;
+constexpr QKeyCombination kKeyboardKey{Qt::Key_F2};
 
 constexpr char kKeysTitle[] = QT_TRANSLATE_NOOP("WriteWindow", "Keys");
 constexpr char kKeysText[] = QT_TRANSLATE_NOOP(
@@ -52,7 +54,7 @@ constexpr char kKeysText[] = QT_TRANSLATE_NOOP(
     "Ctrl+O: open a text file &nbsp; Ctrl+Q, Ctrl+W: quit<br>"
     "Ctrl+Page Down: next line &nbsp; Ctrl+Page Up: previous line &nbsp; Ctrl+G: go to "
     "line<br>"
-    "Ctrl+H: history &nbsp; F1: these keys<br>"
+    "Ctrl+H: history &nbsp; F2: the keyboard &nbsp; F1: these keys<br>"
     "Alt and the underlined letter: a menu &nbsp; F10: the first menu</p>"
     "<p>The keys typed in the moment a box like this one opens still go to the input.</p>");
 constexpr char kAboutTitle[] = QT_TRANSLATE_NOOP("WriteWindow", "About Typetrial");
@@ -89,6 +91,9 @@ void WriteWindow::createMenus() {
   sample->addAction(tr(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
   sample->addSeparator();
   sample->addAction(tr(kDrillItem), this, &WriteWindow::onDrillWeakKeys);
+  keyboardShown_ = sample->addAction(tr(kKeyboardItem), kKeyboardKey);
+  keyboardShown_->setCheckable(true);
+  connect(keyboardShown_, &QAction::toggled, this, &WriteWindow::onKeyboardToggled);
 
   QMenu* history = menuBar_->addMenu(tr(kHistoryMenu));
   history->addAction(tr(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);

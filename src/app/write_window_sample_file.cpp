@@ -360,4 +360,5 @@ void WriteWindow::updateCorner() {
   corner_->setText(shown);
   corner_->setAccessibleName(shown);
   sample_->setAccessibleDescription(shown);
+  showSpeed(run_.speed());
 }

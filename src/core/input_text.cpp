@@ -116,6 +116,11 @@ InputText::Applied InputText::apply(const InputEdit& edit, std::string_view samp
   return applied;
 }
 
+std::optional<char32_t> InputText::nextIn(std::string_view sample) const {
+  if (matchedBytes_ >= sample.size()) return std::nullopt;
+  return firstCodePoint(sample.substr(matchedBytes_));
+}
+
 void InputText::rematch(std::string_view sample) {
   matched_ = 0;
   matchedBytes_ = 0;

@@ -65,6 +65,9 @@ class InputText {
 
   const std::string& text() const { return text_; }
   InputMatch match() const { return {matched_, characters_}; }
+  // The sample's character after the matching start: the one to type next
+  // once the input is mended up to there; none at the sample's end.
+  std::optional<char32_t> nextIn(std::string_view sample) const;
 
  private:
   // The byte of the input where the character at index begins.

@@ -11,6 +11,7 @@
 #include "core/trial_rules.h"
 #include "core/trial_state.h"
 #include "core/typing_accuracy.h"
+#include "core/typing_speed.h"
 
 namespace trial {
 
@@ -23,7 +24,8 @@ struct Change {
 };
 
 // A completed trial, in the numbers its row was made from and the accuracy
-// of the keys that typed it: all that the history keeps of it.
+// and the intervals of the keys that typed it: all that the history keeps
+// of it.
 struct Completion {
   std::size_t characters = 0;
   std::int64_t ticks = 0;
@@ -32,12 +34,15 @@ struct Completion {
   double accuracy = 1;
   std::uint64_t corrections = 0;
   std::map<char32_t, CharacterMisses> characterMisses;
+  std::map<char32_t, KeyIntervals> keyIntervals;
 };
 
 // What the window does after a change: mark the label, insert the row,
 // empty the input, keep the completion, show the error, in that order.
 struct Decision {
   InputMatch match;                     // how far the input matches the sample
+  std::optional<char32_t> next;         // Run::next() after the change
+  std::optional<Speed> speed;           // Run::speed() after the change
   std::optional<ResultRow> row;         // inserted before the list's current row
   std::optional<Completion> completed;  // with every row
   // Empty the input; the change that makes is the next one and finds the
@@ -75,13 +80,26 @@ class Run {
   Decision change(const Change& change);
 
   Best best() const;
+  // The sample's character after the input's matching start; none at the
+  // sample's end.
+  std::optional<char32_t> next() const { return input_.nextIn(sample_); }
+  // While a trial runs, its speed from its first change to the latest (none
+  // at its first); after a completion, that trial's, until the next one
+  // starts; none once a trial was abandoned or halted.
+  const std::optional<Speed>& speed() const { return speed_; }
 
  private:
+  // The speed after a change that the decision is of.
+  void updateSpeed(const Decision& decision, std::chrono::steady_clock::time_point time,
+                   bool emptied);
+
   const char separator_;
   std::string sample_;
   InputText input_;
   TrialState state_;
   TypingAccuracy accuracy_;
+  KeySpeed keySpeed_;
+  std::optional<Speed> speed_;
 };
 
 }  // namespace trial

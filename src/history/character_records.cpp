@@ -28,13 +28,17 @@ QStringList columnsOf(const QSqlDatabase& db, const QString& table) {
 
 }  // namespace
 
+bool timesKeys(const QSqlDatabase& db, const QString& table) {
+  const QStringList columns = columnsOf(db, table);
+  return columns.contains(QLatin1String(kTimedColumn)) &&
+         columns.contains(QLatin1String(kIntervalColumn));
+}
+
 std::vector<CharacterRecord> recentCharacterRecords(const QByteArray& historyPath, int trials) {
   std::vector<CharacterRecord> records;
   HistoryReader history(historyPath, kConnection);
   if (history.open() || !history.database().isOpen()) return records;
-  const QStringList columns = columnsOf(history.database(), QStringLiteral("trial_characters"));
-  const bool timed = columns.contains(QLatin1String(kTimedColumn)) &&
-                     columns.contains(QLatin1String(kIntervalColumn));
+  const bool timed = timesKeys(history.database(), QStringLiteral("trial_characters"));
   // The columns' names are this program's constants, never outside input.
   const QString timing = timed
                              ? QStringLiteral(", sum(%1), sum(%2)")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSqlDatabase>
 #include <QString>
 #include <vector>
 
@@ -27,6 +28,10 @@ constexpr int kWeakKeyTrials = 200;
 // tells misses alone.
 inline constexpr char kTimedColumn[] = "keys_timed";
 inline constexpr char kIntervalColumn[] = "key_seconds";
+
+// Whether table (trial_characters or sample_characters) has both columns
+// that time keys: a history older than them tells misses alone.
+bool timesKeys(const QSqlDatabase& db, const QString& table);
 
 // Each character's counts over the latest trials in the history at
 // historyPath, read through a read-only connection of its own; none when

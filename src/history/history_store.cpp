@@ -15,6 +15,7 @@
 #include <QSqlQuery>
 #include <QThread>
 #include <QVariant>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -91,7 +92,18 @@ const QStringList& migration(int toVersion) {
       QStringLiteral("CREATE INDEX trials_by_corrections ON trials (corrections)"),
       QStringLiteral("CREATE INDEX trials_by_sample_ticks ON trials (sample_sha256, ticks)"),
   };
-  static const QStringList* const versions[] = {&version1, &version2, &version3};
+  // How long each character took to type: the sum of its keys' intervals
+  // and how many keys were timed, per trial and per sample.
+  static const QStringList version4 = {
+      QStringLiteral("ALTER TABLE trial_characters ADD COLUMN key_seconds REAL NOT NULL DEFAULT 0"),
+      QStringLiteral(
+          "ALTER TABLE trial_characters ADD COLUMN keys_timed INTEGER NOT NULL DEFAULT 0"),
+      QStringLiteral(
+          "ALTER TABLE sample_characters ADD COLUMN key_seconds REAL NOT NULL DEFAULT 0"),
+      QStringLiteral(
+          "ALTER TABLE sample_characters ADD COLUMN keys_timed INTEGER NOT NULL DEFAULT 0"),
+  };
+  static const QStringList* const versions[] = {&version1, &version2, &version3, &version4};
   static_assert(std::size(versions) == kSchemaVersion);
   return *versions[toVersion - 1];
 }
@@ -141,11 +153,15 @@ struct Header {
   int version = 0;  // user_version
 };
 
+// The mark came with the indexes of version 3: a later version unmarked
+// was never written by this program.
+constexpr int kLastUnmarkedVersion = 3;
+
 Owner ownerOf(std::int32_t applicationId, int version, bool anyObject, bool trialsTable) {
   if (applicationId == kApplicationId) return version > kSchemaVersion ? Owner::newer : Owner::ours;
   if (applicationId != 0) return Owner::another;
   if (version == 0 && !anyObject) return Owner::nobody;
-  if (version >= 1 && version <= kSchemaVersion && trialsTable) return Owner::oursUnmarked;
+  if (version >= 1 && version <= kLastUnmarkedVersion && trialsTable) return Owner::oursUnmarked;
   return Owner::another;
 }
 
@@ -465,26 +481,39 @@ std::optional<HistoryStore::Failure> HistoryStore::insertTrial(const TrialRecord
   const QVariant trialId = insert.lastInsertId();
 
   QSqlQuery perTrial(db);
-  perTrial.prepare(QStringLiteral(
-      "INSERT INTO trial_characters (trial_id, character, due, missed) VALUES (?, ?, ?, ?)"));
+  perTrial.prepare(
+      QStringLiteral("INSERT INTO trial_characters (trial_id, character, due, missed, key_seconds,"
+                     " keys_timed) VALUES (?, ?, ?, ?, ?, ?)"));
   QSqlQuery perSample(db);
   perSample.prepare(QStringLiteral(
-      "INSERT INTO sample_characters (sample_sha256, character, due, missed) VALUES (?, ?, ?, ?)"
+      "INSERT INTO sample_characters (sample_sha256, character, due, missed, key_seconds,"
+      " keys_timed) VALUES (?, ?, ?, ?, ?, ?)"
       " ON CONFLICT (sample_sha256, character)"
-      " DO UPDATE SET due = due + excluded.due, missed = missed + excluded.missed"));
+      " DO UPDATE SET due = due + excluded.due, missed = missed + excluded.missed,"
+      " key_seconds = key_seconds + excluded.key_seconds,"
+      " keys_timed = keys_timed + excluded.keys_timed"));
   for (const auto& [character, counts] : trial.characterMisses) {
     const QString text = characterText(character);
     const auto due = static_cast<qint64>(counts.due);
     const auto missed = static_cast<qint64>(counts.missed);
+    const auto timed = trial.keyIntervals.find(character);
+    const trial::KeyIntervals intervals =
+        timed == trial.keyIntervals.end() ? trial::KeyIntervals{} : timed->second;
+    const double keySeconds = std::chrono::duration<double>(intervals.sum).count();
+    const auto keysTimed = static_cast<qint64>(intervals.count);
     perTrial.addBindValue(trialId);
     perTrial.addBindValue(text);
     perTrial.addBindValue(due);
     perTrial.addBindValue(missed);
+    perTrial.addBindValue(keySeconds);
+    perTrial.addBindValue(keysTimed);
     if (!perTrial.exec()) return fail(perTrial.lastError());
     perSample.addBindValue(digest);
     perSample.addBindValue(text);
     perSample.addBindValue(due);
     perSample.addBindValue(missed);
+    perSample.addBindValue(keySeconds);
+    perSample.addBindValue(keysTimed);
     if (!perSample.exec()) return fail(perSample.lastError());
   }
   if (auto error = run(db, QStringLiteral("COMMIT"))) return fail(*error);

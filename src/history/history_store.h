@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/typing_accuracy.h"
+#include "core/typing_speed.h"
 
 namespace history {
 
@@ -33,6 +34,9 @@ struct TrialRecord {
   double accuracy = 1;     // TypingAccuracy::accuracy()
   qint64 corrections = 0;  // TypingAccuracy::corrections()
   std::map<char32_t, trial::CharacterMisses> characterMisses;
+  // Each matched character's key intervals (KeySpeed); every character here
+  // is among characterMisses, where it was due.
+  std::map<char32_t, trial::KeyIntervals> keyIntervals;
 };
 
 // The digest a sample is known by: SHA-256 of its bytes, lower-case hex.
@@ -54,7 +58,7 @@ QByteArray defaultHistoryPath();
 constexpr int kDefaultBusyTimeoutMs = 2000;
 
 // The newest schema this program writes, kept in PRAGMA user_version.
-constexpr int kSchemaVersion = 3;
+constexpr int kSchemaVersion = 4;
 
 // What a history of this program carries in PRAGMA application_id: "TyTr".
 // A file without it is another program's database, unless it is empty or a

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QEvent>
@@ -31,6 +32,7 @@
 #include <QWindow>
 #include <initializer_list>
 
+#include "history/character_speed.h"
 #include "history/csv_export.h"
 #include "history/history_look.h"
 #include "history/history_table_model.h"
@@ -64,6 +66,30 @@ QAccessibleInterface* accessibleWindow(const QString& className, QObject* object
   return widget ? new QAccessibleWidget(widget, QAccessible::Window) : nullptr;
 }
 
+// A space or a tab would read as nothing in a list.
+QString shownCharacter(const QString& character) {
+  return character == QStringLiteral(" ")
+             ? QCoreApplication::translate("history::HistoryWindow", "Space")
+         : character == QStringLiteral("\t")
+             ? QCoreApplication::translate("history::HistoryWindow", "Tab")
+             : character;
+}
+
+// Wider for a long history's counts, never narrower than it opened.
+void widenToContents(QTableWidget* table) {
+  table->resizeColumnToContents(0);
+  int needed = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width();
+  for (int column = 0; column < table->columnCount(); ++column) {
+    int widest = table->horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < table->rowCount(); ++row) {
+      widest =
+          std::max(widest, table->sizeHintForIndex(table->model()->index(row, column)).width());
+    }
+    needed += widest;
+  }
+  if (needed > table->minimumWidth()) table->setMinimumWidth(needed);
+}
+
 QString duration(qint64 ticks) {
   const qint64 seconds = ticks / 100;
   return QStringLiteral("%1:%2:%3")
@@ -85,6 +111,7 @@ HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDiges
       chart_(new QChartView(this)),
       table_(new QTableView(this)),
       missed_(new QTableWidget(0, 2, this)),
+      slowest_(new QTableWidget(0, 2, this)),
       export_(new QPushButton(tr("&Export CSV…"), this)),
       model_(new HistoryTableModel(this)),
       currentDigest_(std::move(currentDigest)) {
@@ -99,6 +126,7 @@ HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDiges
   chart_->setObjectName(QStringLiteral("chart"));
   table_->setObjectName(QStringLiteral("trials"));
   missed_->setObjectName(QStringLiteral("missed"));
+  slowest_->setObjectName(QStringLiteral("slowest"));
   export_->setObjectName(QStringLiteral("export"));
   table_->setModel(model_);
   table_->horizontalHeader()->setStyle(new SortArrowStyle(table_->horizontalHeader()));
@@ -141,6 +169,14 @@ HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDiges
   missed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   missed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   missed_->setAccessibleName(tr("Characters missed most"));
+  slowest_->setHorizontalHeaderLabels({tr("Character"), tr("Key time")});
+  slowest_->verticalHeader()->hide();
+  slowest_->verticalHeader()->setDefaultSectionSize(rowHeight);
+  slowest_->setWordWrap(false);
+  slowest_->horizontalHeader()->setStretchLastSection(true);
+  slowest_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  slowest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  slowest_->setAccessibleName(tr("Characters typed slowest"));
   chart_->setRenderHint(QPainter::Antialiasing);
   chart_->setMinimumHeight(220);
   chart_->setAccessibleName(tr("Words per minute and accuracy over time"));
@@ -159,13 +195,16 @@ HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDiges
   auto* lower = new QSplitter(this);
   lower->addWidget(table_);
   lower->addWidget(missed_);
+  lower->addWidget(slowest_);
   lower->setStretchFactor(0, 1);
   lower->setStretchFactor(1, 0);
+  lower->setStretchFactor(2, 0);
   lower->setChildrenCollapsible(false);
   const int missedWidth =
       fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 00000")) + 24;
   missed_->setMinimumWidth(missedWidth);
-  lower->setSizes({kInitialSize.width() - missedWidth, missedWidth});
+  slowest_->setMinimumWidth(missedWidth);
+  lower->setSizes({kInitialSize.width() - 2 * missedWidth, missedWidth, missedWidth});
   auto* splitter = new QSplitter(Qt::Vertical, this);
   splitter->addWidget(chart_);
   splitter->addWidget(lower);
@@ -324,11 +363,7 @@ void HistoryWindow::showMissed() {
   missed_->setRowCount(static_cast<int>(missed.size()));
   for (int row = 0; row < missed.size(); ++row) {
     const MissedCharacter& c = missed[row];
-    // A space or a tab would read as nothing in the list.
-    const QString shown = c.character == QStringLiteral(" ")    ? tr("Space")
-                          : c.character == QStringLiteral("\t") ? tr("Tab")
-                                                                : c.character;
-    missed_->setItem(row, 0, new QTableWidgetItem(shown));
+    missed_->setItem(row, 0, new QTableWidgetItem(shownCharacter(c.character)));
     missed_->setItem(
         row, 1,
         new QTableWidgetItem(
@@ -336,18 +371,19 @@ void HistoryWindow::showMissed() {
                 .arg(100.0 * static_cast<double>(c.missed) / static_cast<double>(c.due), 0, 'f', 1)
                 .arg(c.due)));
   }
-  missed_->resizeColumnToContents(0);
-  // Wider for a long history's counts, never narrower than it opened.
-  int needed = 2 * missed_->frameWidth() + missed_->verticalScrollBar()->sizeHint().width();
-  for (int column = 0; column < missed_->columnCount(); ++column) {
-    int widest = missed_->horizontalHeader()->sectionSizeHint(column);
-    for (int row = 0; row < missed_->rowCount(); ++row) {
-      widest =
-          std::max(widest, missed_->sizeHintForIndex(missed_->model()->index(row, column)).width());
-    }
-    needed += widest;
+  widenToContents(missed_);
+
+  const QList<SlowCharacter> slowest =
+      slowestCharacters(reader_.database(), scope_.digest, kMissedShown);
+  slowest_->setRowCount(static_cast<int>(slowest.size()));
+  for (int row = 0; row < slowest.size(); ++row) {
+    const SlowCharacter& c = slowest[row];
+    slowest_->setItem(row, 0, new QTableWidgetItem(shownCharacter(c.character)));
+    slowest_->setItem(
+        row, 1,
+        new QTableWidgetItem(tr("%1 s over %2").arg(c.meanSeconds, 0, 'f', 2).arg(c.keysTimed)));
   }
-  if (needed > missed_->minimumWidth()) missed_->setMinimumWidth(needed);
+  widenToContents(slowest_);
 }
 
 void HistoryWindow::showChart() {

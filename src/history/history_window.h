@@ -21,9 +21,10 @@ class HistoryTableModel;
 
 // The window "History": the trials of the current sample or of all samples
 // as a chart of WPM and accuracy over time, a sortable table, the totals
-// and the characters missed most, with Export CSV of the table. It reads
-// the history through a read-only connection of its own. Built into a
-// module of its own with Qt Charts, loaded by openHistoryWindow().
+// and the characters missed most and typed slowest, with Export CSV of the
+// table. It reads the history through a read-only connection of its own.
+// Built into a module of its own with Qt Charts, loaded by
+// openHistoryWindow().
 class HistoryWindow : public QWidget {
   Q_OBJECT
 
@@ -73,6 +74,7 @@ class HistoryWindow : public QWidget {
   QChartView* chart_;
   QTableView* table_;
   QTableWidget* missed_;
+  QTableWidget* slowest_;
   QPushButton* export_;
   HistoryTableModel* model_;
 

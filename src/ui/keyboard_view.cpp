@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace ui {
 namespace {
@@ -61,16 +62,11 @@ void KeyboardView::setCaps(std::map<std::uint32_t, Cap> caps) {
 void KeyboardView::setNext(std::optional<Next> next) {
   if (next == next_) return;
   const std::optional<Next> before = std::exchange(next_, next);
-  for (const std::optional<Next>& each : {before, next_}) {
-    if (!each) continue;
-    updateKey(each->keycode);
+  for (const KeyPlace& key : keyboardKeys()) {
+    if (isLitBy(before, key) != isLitBy(next_, key)) {
+      update(placeRect(key).toAlignedRect().adjusted(-1, -1, 1, 1));
+    }
   }
-  const auto held = [](const std::optional<Next>& n, bool Next::*modifier) {
-    return n && (*n).*modifier;
-  };
-  // Either hand's Shift may be the one to hold, so both are drawn again.
-  if (held(before, &Next::shift) || held(next_, &Next::shift)) updateModifiers(KeyRole::shift);
-  if (held(before, &Next::altGr) != held(next_, &Next::altGr)) updateModifiers(KeyRole::altGr);
 }
 
 void KeyboardView::setWeakness(std::map<std::uint32_t, double> weakness) {
@@ -116,17 +112,21 @@ QColor KeyboardView::fingerColour(Finger finger) const {
   return mixed(base, QColor::fromHsv(hue, 200, 220), kFingerTint);
 }
 
-bool KeyboardView::isLit(const KeyPlace& key) const {
-  if (!next_) return false;
+bool KeyboardView::isLitBy(const std::optional<Next>& next, const KeyPlace& key) {
+  if (!next) return false;
   switch (key.role) {
     case KeyRole::shift:
       // The Shift of the other hand, as touch typists hold it.
-      return next_->shift && isLeftHand(key.finger) != isLeftHand(fingerOf(next_->keycode));
+      return next->shift && isLeftHand(key.finger) != isLeftHand(fingerOf(next->keycode));
     case KeyRole::altGr:
-      return next_->altGr;
+      return next->altGr;
     default:
-      return key.keycode == next_->keycode;
+      return key.keycode == next->keycode;
   }
+}
+
+bool KeyboardView::isLit(const KeyPlace& key) const {
+  return isLitBy(next_, key);
 }
 
 QColor KeyboardView::keyColour(const KeyPlace& key) const {
@@ -174,18 +174,6 @@ void KeyboardView::paintEvent(QPaintEvent* event) {
   painter.setFont(font);
   for (const KeyPlace& key : keyboardKeys()) {
     if (event->region().intersects(placeRect(key).toAlignedRect())) drawKey(painter, key);
-  }
-}
-
-void KeyboardView::updateKey(std::uint32_t keycode) {
-  for (const KeyPlace& key : keyboardKeys()) {
-    if (key.keycode == keycode) update(placeRect(key).toAlignedRect().adjusted(-1, -1, 1, 1));
-  }
-}
-
-void KeyboardView::updateModifiers(KeyRole role) {
-  for (const KeyPlace& key : keyboardKeys()) {
-    if (key.role == role) update(placeRect(key).toAlignedRect().adjusted(-1, -1, 1, 1));
   }
 }
 

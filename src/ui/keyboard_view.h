@@ -40,7 +40,8 @@ class KeyboardView : public QWidget {
   explicit KeyboardView(QWidget* parent = nullptr);
 
   void setCaps(std::map<std::uint32_t, Cap> caps);
-  // Repaints only the keys that change: the old next key's and the new one's.
+  // Repaints only the keys that change: the old next key and the new one,
+  // and Shift or AltGr where they change with them.
   void setNext(std::optional<Next> next);
   const std::optional<Next>& next() const { return next_; }
   // How weak each key is, from 0 to 1; shown while the heat map is on.
@@ -62,11 +63,10 @@ class KeyboardView : public QWidget {
 
  private:
   QRectF placeRect(const KeyPlace& key) const;
+  static bool isLitBy(const std::optional<Next>& next, const KeyPlace& key);
   bool isLit(const KeyPlace& key) const;
   QColor keyColour(const KeyPlace& key) const;
   void drawKey(QPainter& painter, const KeyPlace& key) const;
-  void updateKey(std::uint32_t keycode);
-  void updateModifiers(KeyRole role);
 
   std::map<std::uint32_t, Cap> caps_;
   std::optional<Next> next_;

@@ -20,4 +20,14 @@ QPoint placedOnScreen(const QRect& available, const QRect& frame);
 enum class Side { below, right };
 QPoint placedNextTo(const QRect& available, const QRect& owner, const QSize& size, Side first);
 
+// Where a window that can shrink, keeping its shape, goes next to owner
+// without covering it, and how large: at preferred where a side has room
+// for it (as placedNextTo puts it); else as large as the roomiest side lets
+// it, when that is no less than least; else at preferred as placedNextTo
+// puts it, over owner.
+//   Write (584 x 450 at 168, 205), a keyboard of 600 x 255, at least half:
+//   1280 x 1024: below at 600 x 255; 1024 x 768: above at 463 x 197
+QRect fittedNextTo(const QRect& available, const QRect& owner, const QSize& preferred,
+                   const QSize& least, Side first);
+
 }  // namespace ui

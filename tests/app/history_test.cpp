@@ -142,6 +142,7 @@ class HistoryTest : public QObject {
   void newSampleWhicheverWayItCame_data();
   void newSampleWhicheverWayItCame();
   void toolTipFollowsTheSeparator();
+  void keyIntervalsAreRecorded();
   void trialWithoutAFileIsRecorded();
   void nothingIsCreatedWithoutHistory_data();
   void nothingIsCreatedWithoutHistory();
@@ -457,6 +458,41 @@ void HistoryTest::newSampleWhicheverWayItCame() {
   QCOMPARE(rows[0].line, newLine);
   QCOMPARE(countsOf(QStringLiteral("\t")), std::make_pair(1, 0));
   QVERIFY(answerer_->shown.isEmpty());
+}
+
+// Each character's keys timed from the key before, at known stamps: a is
+// the first key and is not timed, b is timed from the BackSpace before it.
+void HistoryTest::keyIntervalsAreRecorded() {
+  startOn(1);
+  QTest::keyClicks(controls_->input, QStringLiteral("a"));
+  clock_.advance(300ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("x"));
+  clock_.advance(200ms);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  clock_.advance(400ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("b"));
+  clock_.advance(150ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("c"));
+  QCOMPARE(controls_->results->rowCount(), 1);
+  QCOMPARE(recorded().size(), 1);  // written on the history's thread
+  QStringList timed;
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
+    db.setDatabaseName(historyPath());
+    QVERIFY(db.open());
+    QSqlQuery query(db);
+    QVERIFY(query.exec(QStringLiteral(
+        "SELECT character, printf('%.3f', key_seconds), keys_timed FROM trial_characters"
+        " ORDER BY character")));
+    while (query.next()) {
+      timed << QStringLiteral("%1 %2 %3")
+                   .arg(query.value(0).toString(), query.value(1).toString(),
+                        query.value(2).toString());
+    }
+  }
+  QSqlDatabase::removeDatabase(kCheck);
+  QCOMPARE(timed, (QStringList{QStringLiteral("a 0.000 0"), QStringLiteral("b 0.400 1"),
+                               QStringLiteral("c 0.150 1")}));
 }
 
 void HistoryTest::toolTipFollowsTheSeparator() {

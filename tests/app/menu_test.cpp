@@ -27,6 +27,7 @@
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
+#include "ui/figure_label.h"
 #include "ui/message_dialog.h"
 #include "ui/typed_ahead.h"
 #include "window_controls.h"
@@ -107,6 +108,9 @@ class MenuTest : public QObject {
   void inputKeysAreNotTaken_data();
   void inputKeysAreNotTaken();
   void cornerWithoutAFile();
+  void cornerTellsTheSpeed_data();
+  void cornerTellsTheSpeed();
+  void cornerMakesRoomForTheSpeed();
   void keepHistoryIsRemembered();
   void noHistoryForTheRunOnly();
   void historyItem();
@@ -121,6 +125,11 @@ class MenuTest : public QObject {
   void open(const QString& path);
   QString sample() const { return controls_->sample->shownText(); }
   QString corner() const { return window_->findChild<QLabel*>(QStringLiteral("corner"))->text(); }
+  // As the corner reads: the file and line, then the speed when it shows.
+  QString shownCorner() const {
+    const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
+    return corner() + (speed->isVisible() ? speed->text() : QString());
+  }
   QAction* action(const QString& menu, const QString& item) const;
   // A key pressed in the input box, where the focus stays.
   void press(QKeyCombination key) { QTest::keySequence(controls_->input, key); }
@@ -208,6 +217,8 @@ void MenuTest::menusAndTheirKeys_data() {
                                  << "&Previous Line" << QKeySequence(Qt::CTRL | Qt::Key_PageUp);
   QTest::newRow("Go to line") << "sample"
                               << "&Go to Line…" << QKeySequence(Qt::CTRL | Qt::Key_G);
+  QTest::newRow("Keyboard") << "sample"
+                            << "&Keyboard" << QKeySequence(Qt::Key_F2);
   QTest::newRow("History") << "history"
                            << "&History…" << QKeySequence(Qt::CTRL | Qt::Key_H);
   QTest::newRow("Keep History") << "history"
@@ -615,10 +626,14 @@ void MenuTest::bigFileAnswersWhileCounting() {
   // Moves wait for the count: nothing moves yet.
   press(Qt::CTRL | Qt::Key_PageDown);
   QCOMPARE(sample(), QStringLiteral("hello"));
-  QCOMPARE(corner(), QStringLiteral("big.txt, line 1, counting lines"));
+  // The trial's figures after the count's note, in the corner and to a
+  // screen reader.
+  QCOMPARE(shownCorner(), QStringLiteral("big.txt, line 1, counting lines · 60.0 WPM, 100 %"));
+  QCOMPARE(controls_->sample->accessibleDescription(), shownCorner());
 
   QTRY_COMPARE_WITH_TIMEOUT(corner(), QStringLiteral("big.txt, line 1 of 2"), kBigCountMs);
-  QCOMPARE(controls_->sample->accessibleDescription(), corner());
+  QCOMPARE(controls_->sample->accessibleDescription(),
+           QStringLiteral("big.txt, line 1 of 2 · 60.0 WPM, 100 %"));
   QVERIFY(answerer_->shown.isEmpty());
 }
 
@@ -664,7 +679,8 @@ void MenuTest::openKeepsTheResults() {
   QCOMPARE(answerer_->shown.size(), 1);
   QVERIFY(answerer_->shown.value(0).text.startsWith(QStringLiteral("This sample is empty")));
   answerer_->shown.clear();
-  QTRY_COMPARE(corner(), QStringLiteral("other.txt, line 1 of 3"));
+  // The last trial's figures stay until the next trial starts.
+  QTRY_COMPARE(shownCorner(), QStringLiteral("other.txt, line 1 of 3 · 180.0 WPM, 100 %"));
   QCOMPARE(controls_->results->key(0), QStringLiteral("3"));
   QCOMPARE(controls_->results->value(0), QStringLiteral("0.2 ( 15 )"));
   press(Qt::CTRL | Qt::Key_PageDown);
@@ -751,6 +767,96 @@ void MenuTest::cornerWithoutAFile() {
            QStringLiteral("No file open"));
   press(Qt::CTRL | Qt::Key_PageDown);
   QCOMPARE(sample(), QStringLiteral("Sample text"));
+}
+
+// The speed after the file and line, key by key on "one" at known stamps:
+// none at the first key, the characters matched over the time since it at
+// each key after, the trial's figures from its completion until the next
+// trial's first key; and what a screen reader is told of it.
+void MenuTest::cornerTellsTheSpeed_data() {
+  QTest::addColumn<char>("separator");
+  QTest::addColumn<QString>("completed");
+  QTest::newRow("point") << '.' << QStringLiteral("lessons.txt, line 1 of 6 · 22.5 WPM, 75 %");
+  QTest::newRow("comma") << ',' << QStringLiteral("lessons.txt, line 1 of 6 · 22,5 WPM, 75 %");
+}
+
+void MenuTest::cornerTellsTheSpeed() {
+  QFETCH(char, separator);
+  QFETCH(QString, completed);
+  window_ = std::make_unique<WriteWindow>(separator, clock_.clock());
+  controls_ = std::make_unique<WindowControls>(*window_);
+  window_->loadSample(lessonsPath().toStdString());
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
+  QVERIFY(speed);
+  const QString place = QStringLiteral("lessons.txt, line 1 of 6");
+  QTRY_COMPARE(shownCorner(), place);
+  // A screen reader reads the corner in the label's description.
+  const auto told = [this] { return controls_->sample->accessibleDescription(); };
+
+  QTest::keyClicks(controls_->input, QStringLiteral("o"));
+  QCOMPARE(shownCorner(), place);  // nothing timed yet
+  clock_.advance(500ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("n"));
+  QCOMPARE(shownCorner(), place + QStringLiteral(" · 48 WPM"));  // 2 in 0.5 s: 4 cps
+  QCOMPARE(told(), shownCorner());
+  QCOMPARE(speed->accessibleName(), QStringLiteral(" · 48 WPM"));
+  clock_.advance(250ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("x"));  // still 2, in 0.75 s
+  QCOMPARE(shownCorner(), place + QStringLiteral(" · 32 WPM"));
+  clock_.advance(250ms);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  clock_.advance(600ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));  // 3 in 1.6 s, 3 of 4 right
+  QCOMPARE(controls_->results->value(0),
+           separator == '.' ? QStringLiteral("1.6 ( 1.875 )") : QStringLiteral("1,6 ( 1,875 )"));
+  QCOMPARE(shownCorner(), completed);
+  // The figures of the row's tooltip.
+  QCOMPARE(controls_->results->rowToolTip(0).left(8), completed.mid(place.size() + 3, 8));
+  QCOMPARE(told(), completed);
+  QCOMPARE(corner(), place);  // the file and line's own label as it was
+  QCOMPARE(window_->findChild<QLabel*>(QStringLiteral("corner"))->accessibleName(), place);
+
+  // A move to another line keeps them; the next trial's first key ends them.
+  press(Qt::CTRL | Qt::Key_PageDown);
+  QCOMPARE(shownCorner(), completed.replace(QStringLiteral("line 1"), QStringLiteral("line 4")));
+  clock_.advance(5000ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("t"));
+  QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6"));
+  clock_.advance(100ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("w"));
+  QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6 · 240 WPM"));
+  QCOMPARE(told(), shownCorner());
+  // Abandoned: no speed.
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QTest::keyClick(controls_->input, Qt::Key_Backspace);
+  QCOMPARE(shownCorner(), QStringLiteral("lessons.txt, line 4 of 6"));
+  QCOMPARE(told(), shownCorner());
+}
+
+// The longest lesson file's name with the widest figures fits; the speed
+// is drawn on the menu bar's own colour.
+void MenuTest::cornerMakesRoomForTheSpeed() {
+  const QString longest = work_.filePath(QStringLiteral("c-m-comma-period.txt"));
+  QFile::remove(longest);
+  QVERIFY(QFile::copy(lessonsPath(), longest));
+  startOn(longest);
+  const auto* label = window_->findChild<QLabel*>(QStringLiteral("corner"));
+  const auto* speed = window_->findChild<ui::FigureLabel*>(QStringLiteral("speed"));
+  QTest::keyClicks(controls_->input, QStringLiteral("on"));
+  clock_.advance(50ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("e"));
+  QVERIFY(speed->isVisible());
+  QTRY_VERIFY(speed->width() >=
+              speed->fontMetrics().horizontalAdvance(QStringLiteral(" · 100.0 WPM, 100 %")));
+  QVERIFY(label->fontMetrics().horizontalAdvance(QStringLiteral(
+              "c-m-comma-period.txt, line 10 of 10")) <= label->contentsRect().width());
+  // The speed follows the file and line, as one text.
+  QCOMPARE(label->geometry().right() + 1, speed->geometry().left());
+  const QImage bar = controls_->menuBar->grab().toImage();
+  const QPoint end = speed->mapTo(controls_->menuBar, QPoint(speed->width() - 1, 1));
+  QCOMPARE(bar.pixelColor(end), bar.pixelColor(label->mapTo(controls_->menuBar, QPoint(1, 1))));
 }
 
 void MenuTest::keepHistoryIsRemembered() {

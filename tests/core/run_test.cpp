@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -171,6 +173,72 @@ TEST(Run, EachDecisionTellsHowFarTheInputMatches) {
   std::vector<InputMatch> marks;
   for (const Decision& decision : typist.decisions) marks.push_back(decision.match);
   EXPECT_EQ(marks, (std::vector<InputMatch>{{1, 1}, {1, 2}, {1, 1}, {2, 2}}));
+}
+
+// The character to type next after each key: the sample's after the
+// matching start, whatever follows a wrong key; none at the end, and the
+// first again once the input is emptied.
+TEST(Run, EachDecisionTellsTheNextCharacter) {
+  Typist typist("a\xD0\x96 c");
+  EXPECT_EQ(typist.run.next(), U'a');
+  typist.press("ax<\xD0\x96 c");
+  std::vector<std::optional<char32_t>> nexts;
+  for (const Decision& decision : typist.decisions) nexts.push_back(decision.next);
+  EXPECT_EQ(nexts, (std::vector<std::optional<char32_t>>{U'\u0416', U'\u0416', U'\u0416', U' ',
+                                                         U'c', std::nullopt, U'a'}));
+  typist.run.setSample("");
+  EXPECT_EQ(typist.run.next(), std::nullopt);
+}
+
+// The speed after each key: the characters matched over the time since the
+// trial's first key, then the trial's own figures until the next trial's
+// first key; an abandoned trial leaves none.
+TEST(Run, TheSpeedSoFarThenTheTrials) {
+  Typist typist("abc");
+  const auto speedAfter = [&typist](std::string_view key, int ticks) {
+    typist.waitTicks(ticks);
+    typist.press(key);
+    return typist.decisions.back().speed;
+  };
+  EXPECT_EQ(speedAfter("a", 0), std::nullopt);        // nothing timed yet
+  EXPECT_EQ(speedAfter("x", 50), (Speed{24, {}}));    // 1 in 0.5 s: 2 cps
+  EXPECT_EQ(speedAfter("<", 50), (Speed{12, {}}));    // 1 in 1 s
+  EXPECT_EQ(speedAfter("b", 25), (Speed{19.2, {}}));  // 2 in 1.25 s
+  // 3 in 2 s, 3 right of 4: the completing decision and the clear's.
+  EXPECT_EQ(speedAfter("c", 75), (Speed{18, 0.75}));
+  EXPECT_EQ(typist.run.speed(), (Speed{18, 0.75}));
+  typist.run.setSample("abd");  // a new line of the file
+  EXPECT_EQ(typist.run.speed(), (Speed{18, 0.75}));
+  EXPECT_EQ(speedAfter("a", 100), std::nullopt);  // the next trial
+  EXPECT_EQ(speedAfter("b", 50), (Speed{48, {}}));
+  EXPECT_EQ(speedAfter("<", 10), (Speed{20, {}}));
+  EXPECT_EQ(speedAfter("<", 10), std::nullopt);
+}
+
+// The intervals of a trial's keys, per character, with the completion: each
+// from the key before, a BackSpace too; the first key has none.
+TEST(Run, TheCompletionCarriesTheKeyIntervals) {
+  Typist typist("abab");
+  typist.press("a");
+  typist.waitTicks(20);
+  typist.press("b");  // 200 ms
+  typist.waitTicks(30);
+  typist.press("x");
+  typist.waitTicks(5);
+  typist.press("<");
+  typist.waitTicks(45);
+  typist.press("a");  // 450 ms after the BackSpace
+  typist.waitTicks(10);
+  typist.press("b");  // 100 ms
+  ASSERT_EQ(typist.completed.size(), 1u);
+  using namespace std::chrono;
+  EXPECT_EQ(typist.completed[0].keyIntervals,
+            (std::map<char32_t, KeyIntervals>{{U'a', {450ms, 1}}, {U'b', {300ms, 2}}}));
+  // The next trial times its own keys only.
+  typist.press("abab", 10);
+  ASSERT_EQ(typist.completed.size(), 2u);
+  EXPECT_EQ(typist.completed[1].keyIntervals,
+            (std::map<char32_t, KeyIntervals>{{U'a', {100ms, 1}}, {U'b', {200ms, 2}}}));
 }
 
 TEST(Run, TrialsThatHaltTellTheirErrorAndKeepTheInput) {

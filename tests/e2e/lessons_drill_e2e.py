@@ -7,8 +7,9 @@ read over AT-SPI as a screen reader reads them:
   a row.
 - After three trials with slips on q and z, Sample > Drill Weak Keys (Alt+S,
   D) shows a drill in which q and z come far more often than in the sample,
-  told as "Drill: q z"; typed, it adds a row and goes into the history as a
-  drill. typetrial --drill starts on such a drill too.
+  told as "Drill: q z" and the slowest keys after them; typed, it adds a
+  row and goes into the history as a drill. typetrial --drill starts on such
+  a drill too.
 
 Run by screen_reader_e2e.sh, inside an X server and a D-Bus session of the
 test's own; $TYPETRIAL_E2E_LESSONS is the build tree's folder of lessons.
@@ -75,12 +76,19 @@ def trial_with_slips(window):
     window.type("zy dog", shows="")
 
 
+def drill_keys(description):
+    """Whether the corner names q and z first: the misses, then the slowest
+    keys, which xdotool's pace makes any; after a trial its figures follow
+    until the next one starts."""
+    return re.fullmatch(r"Drill: q z(?: \S){0,3}(?: · %s WPM, \d+ %%)?" % NUMBER, description)
+
+
 def drill_shown(window, wait_for):
     """The drill the label shows once wait_for(text) holds, checked."""
     label = the_one(window.node, pyatspi.ROLE_LABEL)
     drill = wait_until("a drill in the label", 10,
                        lambda: text_of(label) if wait_for(text_of(label)) else None)
-    wait_until("the drill's keys", 10, lambda: label.description == "Drill: q z")
+    wait_until("the drill's keys", 10, lambda: drill_keys(label.description))
     if not 40 <= len(drill) <= 80:
         raise Failure("the drill %r is not 40 to 80 characters" % drill)
     if share(drill, WEAK) < 3 * share(SAMPLE, WEAK):
@@ -119,7 +127,7 @@ def drill_after_slips(program, wm_close, folder, home):
     try:
         node = app.top_level("the window Write", WINDOW_ROLES, "Write")
         label = the_one(node, pyatspi.ROLE_LABEL)
-        wait_until("the drill's keys at start", 10, lambda: label.description == "Drill: q z")
+        wait_until("the drill's keys at start", 10, lambda: drill_keys(label.description))
         window = Window(app, text_of(label))
         again = drill_shown(window, lambda text: True)
         if again == drill:

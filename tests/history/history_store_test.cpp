@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "history/character_speed.h"
 #include "history/history_queries.h"
 #include "history/history_reader.h"
 #include "history/history_store.h"
@@ -38,6 +39,8 @@ TrialRecord knownTrial() {
   trial.accuracy = 0.75;
   trial.corrections = 1;
   trial.characterMisses = {{U'a', {1, 0}}, {U'b', {2, 1}}, {U'c', {1, 0}}};
+  trial.keyIntervals = {{U'b', {std::chrono::milliseconds(700), 1}},
+                        {U'c', {std::chrono::milliseconds(250), 1}}};
   return trial;
 }
 
@@ -81,6 +84,7 @@ class HistoryStoreTest : public QObject {
   void twoInstancesLoseNoTrial();
   void migratesEveryOlderVersion_data();
   void migratesEveryOlderVersion();
+  void weaknessOfEachCharacter();
 
  private:
   QString pathOf(const QString& name) const { return dir_.filePath(name); }
@@ -115,9 +119,13 @@ void HistoryStoreTest::recordsTheTrialsNumbers() {
   QCOMPARE(row[8].toDouble(), 24.0);  // 2 cps * 60 / 5
   QCOMPARE(row[9].toDouble(), 0.75);
   QCOMPARE(row[10].toInt(), 1);
-  QCOMPARE(
-      reader.row(QStringLiteral("SELECT due, missed FROM trial_characters WHERE character = 'b'")),
-      (QList<QVariant>{2, 1}));
+  QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                     " trial_characters WHERE character = 'b'")),
+           (QList<QVariant>{2, 1, 0.7, 1}));
+  // a was the first key: due, and not timed
+  QCOMPARE(reader.row(QStringLiteral("SELECT key_seconds, keys_timed FROM sample_characters"
+                                     " WHERE character = 'a'")),
+           (QList<QVariant>{0.0, 0}));
   QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters")).toInt(), 3);
   QCOMPARE(reader.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
   QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
@@ -243,6 +251,10 @@ void HistoryStoreTest::refusedFileIsLeftAsItWas_data() {
   QTest::newRow("another program's, with a table named trials")
       << "sql" << QStringList{QStringLiteral("CREATE TABLE trials (name TEXT)")} << Result::failed
       << another;
+  // Every version since the mark carries it: one unmarked is not ours.
+  QTest::newRow("our tables unmarked at the version that times keys")
+      << "sql" << QStringList{kVersionOneTrials, QStringLiteral("PRAGMA user_version = 4")}
+      << Result::failed << another;
   QTest::newRow("a history of a newer version")
       << "sql"
       << QStringList{kVersionOneTrials,
@@ -422,8 +434,9 @@ void HistoryStoreTest::migratesEveryOlderVersion_data() {
   QTest::addColumn<int>("version");
   QTest::addColumn<QStringList>("schema");
   const QString oldTrial = QStringLiteral(
-      "INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', '/old.txt', 1, 'x', 'old', 10,"
-      " 500, 2, 24, 1, 0)");
+      "INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', '/old.txt', 1,"
+      " 'ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad', 'old', 10, 500,"
+      " 2, 24, 1, 0)");
   const QStringList versionTwo = {
       kVersionOneTrials,
       oldTrial,
@@ -436,6 +449,11 @@ void HistoryStoreTest::migratesEveryOlderVersion_data() {
                      " NULL, PRIMARY KEY (sample_sha256, character)) WITHOUT ROWID"),
       QStringLiteral("CREATE INDEX trials_by_sample ON trials (sample_sha256, finished_utc)"),
       QStringLiteral("CREATE INDEX trials_by_time ON trials (finished_utc)"),
+      // The old trial was of "abc" too, its b missed.
+      QStringLiteral("INSERT INTO trial_characters VALUES (7, 'b', 3, 2)"),
+      QStringLiteral("INSERT INTO sample_characters VALUES"
+                     " ('ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410"
+                     "ff61f20015ad', 'b', 3, 2)"),
   };
   QStringList versionThree = versionTwo;
   for (const char* index :
@@ -481,7 +499,25 @@ void HistoryStoreTest::migratesEveryOlderVersion() {
                                      "sample_excerpt FROM trials ORDER BY id)"))
                .toString(),
            version == 0 ? QStringLiteral("abc") : QStringLiteral("old,abc"));
-  QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters")).toInt(), 3);
+  QCOMPARE(reader
+               .value(QStringLiteral("SELECT count(*) FROM trial_characters WHERE trial_id ="
+                                     " (SELECT max(id) FROM trials)"))
+               .toInt(),
+           3);
+  // The new trial's keys timed; the old characters untimed, their misses kept.
+  QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                     " trial_characters WHERE trial_id = (SELECT max(id) FROM"
+                                     " trials) AND character = 'c'")),
+           (QList<QVariant>{1, 0, 0.25, 1}));
+  if (version >= 2) {
+    QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                       " trial_characters WHERE trial_id = 7")),
+             (QList<QVariant>{3, 2, 0.0, 0}));
+  }
+  const QList<QVariant> bOfTheSample{version >= 2 ? 5 : 2, version >= 2 ? 3 : 1, 0.7, 1};
+  QCOMPARE(reader.row(QStringLiteral("SELECT due, missed, key_seconds, keys_timed FROM"
+                                     " sample_characters WHERE character = 'b'")),
+           bOfTheSample);
   // What the window "History" sorts and adds up by, whichever version it was.
   const QStringList indexes = {
       QStringLiteral("trials_by_sample"),      QStringLiteral("trials_by_time"),
@@ -501,6 +537,37 @@ void HistoryStoreTest::migratesEveryOlderVersion() {
                 .toInt() == 1,
         qPrintable(index));
   }
+}
+
+// Over every sample: a's share missed is the largest, b the slowest, c the
+// fastest and never missed, d half as weak both ways; and nothing for a
+// history that is not there, which stays so.
+void HistoryStoreTest::weaknessOfEachCharacter() {
+  using std::chrono::milliseconds;
+  const QString path = dir_.filePath(QStringLiteral("weakness.sqlite"));
+  {
+    HistoryStore store(QFile::encodeName(path));
+    TrialRecord trial = knownTrial();
+    trial.characterMisses = {{U'a', {2, 1}}, {U'b', {1, 0}}, {U'c', {1, 0}}, {U'd', {2, 0}}};
+    trial.keyIntervals = {{U'b', {milliseconds(300), 1}},
+                          {U'c', {milliseconds(100), 1}},
+                          {U'd', {milliseconds(200), 1}}};
+    QCOMPARE(written(store, trial), Result::written);
+    trial.sampleBytes = QByteArrayLiteral("another");
+    trial.characterMisses = {{U'd', {2, 1}}};
+    trial.keyIntervals = {{U'd', {milliseconds(200), 1}}};
+    QCOMPARE(written(store, trial), Result::written);
+  }
+  const std::map<char32_t, double> weakness = history::characterWeakness(QFile::encodeName(path));
+  const std::map<char32_t, double> expected{{U'a', 1}, {U'b', 1}, {U'c', 0}, {U'd', 0.5}};
+  QCOMPARE(weakness.size(), expected.size());
+  for (const auto& [character, share] : expected) {
+    QVERIFY2(std::abs(weakness.at(character) - share) < 1e-9,
+             qPrintable(QString(QChar(character))));
+  }
+  const QString none = dir_.filePath(QStringLiteral("none.sqlite"));
+  QVERIFY(history::characterWeakness(QFile::encodeName(none)).empty());
+  QVERIFY(!QFile::exists(none));
 }
 
 QTEST_GUILESS_MAIN(HistoryStoreTest)

@@ -10,10 +10,12 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <QtTest>
+#include <chrono>
 
 #include "history/history_store.h"
 #include "history/history_table_model.h"
@@ -33,6 +35,16 @@ bool chartsMapped() {
 
 QTableView* tableOf(QWidget* window) {
   return window->findChild<QTableView*>(QStringLiteral("trials"));
+}
+
+// A trial whose keys were timed: b at a typist's pace, the space slower; a
+// came first, untimed.
+history::TrialRecord timedTrialOf(const QByteArray& sample, double cps, int day) {
+  history::TrialRecord trial = trialOf(sample, cps, day);
+  trial.characterMisses = {{U'a', {2, 1}}, {U'b', {1, 0}}, {U' ', {1, 0}}};
+  trial.keyIntervals = {{U'b', {std::chrono::milliseconds(300), 1}},
+                        {U' ', {std::chrono::milliseconds(static_cast<int>(1000 / cps)), 1}}};
+  return trial;
 }
 
 // The displayed WPM of each row read so far.
@@ -105,6 +117,7 @@ class HistoryWindowTest : public QObject {
   void opensWithChartsLoadedOnlyNow();
   void readsAsATableWithColumnTitles();
   void switchesToAllSamples();
+  void listsTheCharactersTypedSlowest();
   void followsThePalette();
   void saysWhenThereAreNoTrials_data();
   void saysWhenThereAreNoTrials();
@@ -205,6 +218,34 @@ void HistoryWindowTest::switchesToAllSamples() {
   QCOMPARE(table->model()->rowCount(), 3);
   QVERIFY2(totalsOf(window).contains(QStringLiteral("Best: 48.0 WPM")),
            qPrintable(totalsOf(window)));
+  closeAndWait(window);
+}
+
+// The mean key time of each character over the sample's trials, slowest
+// first; a space said as a word.
+void HistoryWindowTest::listsTheCharactersTypedSlowest() {
+  const QString path = dir_.filePath(QStringLiteral("timed.sqlite"));
+  history::fixture::writeTrials(
+      path, {timedTrialOf("abc", 2, 1), timedTrialOf("abc", 3, 2), timedTrialOf("other", 4, 3)});
+  QWidget* window = open(history::sampleDigest("abc"), path);
+  QVERIFY(window);
+  auto* slowest = window->findChild<QTableWidget*>(QStringLiteral("slowest"));
+  QVERIFY(slowest);
+  const auto rows = [slowest] {
+    QStringList shown;
+    for (int row = 0; row < slowest->rowCount(); ++row) {
+      shown << slowest->item(row, 0)->text() + u'|' + slowest->item(row, 1)->text();
+    }
+    return shown;
+  };
+  // The space: 500 ms and 333 ms.
+  QCOMPARE(rows(),
+           (QStringList{QStringLiteral("Space|0.42 s over 2"), QStringLiteral("b|0.30 s over 2")}));
+  QCOMPARE(QAccessible::queryAccessibleInterface(slowest)->text(QAccessible::Name),
+           QStringLiteral("Characters typed slowest"));
+  window->findChild<QCheckBox*>(QStringLiteral("allSamples"))->setChecked(true);
+  QCOMPARE(rows(),
+           (QStringList{QStringLiteral("Space|0.36 s over 3"), QStringLiteral("b|0.30 s over 3")}));
   closeAndWait(window);
 }
 

@@ -12,6 +12,8 @@ class WindowPlacementTest : public QObject {
   void windowStaysOnTheScreen();
   void windowGoesNextToItsOwner_data();
   void windowGoesNextToItsOwner();
+  void windowShrinksToGoNextToItsOwner_data();
+  void windowShrinksToGoNextToItsOwner();
 };
 
 void WindowPlacementTest::windowStaysOnTheScreen_data() {
@@ -70,6 +72,36 @@ void WindowPlacementTest::windowGoesNextToItsOwner() {
   QFETCH(QPoint, placed);
   const QSize keyboard(600, 220);
   QCOMPARE(ui::placedNextTo(available, owner, keyboard, static_cast<ui::Side>(first)), placed);
+}
+
+// Write at its place with its frame; a keyboard of 600 x 255 that may
+// shrink to half of that.
+void WindowPlacementTest::windowShrinksToGoNextToItsOwner_data() {
+  QTest::addColumn<QRect>("available");
+  QTest::addColumn<QRect>("placed");
+  QTest::newRow("room below: as it is") << QRect(0, 0, 1280, 1024) << QRect(168, 663, 600, 255);
+  // Above has 197 pixels, below 110, right 264 wide, left 160.
+  QTest::newRow("1024 x 768: smaller, above") << QRect(0, 0, 1024, 768) << QRect(168, 0, 463, 197);
+  // Below has 217 pixels, right 520 wide: right's size is larger, and it
+  // fits below as well, closer to Write.
+  QTest::newRow("a shorter screen: smaller, below")
+      << QRect(0, 0, 1280, 880) << QRect(168, 659, 520, 221);
+  QTest::newRow("too small even at half: as it is, over Write as little as it can")
+      << QRect(0, 0, 640, 480) << QRect(40, 225, 600, 255);
+}
+
+void WindowPlacementTest::windowShrinksToGoNextToItsOwner() {
+  QFETCH(QRect, available);
+  QFETCH(QRect, placed);
+  const QRect write =
+      ui::placedOnScreen(available, QRect(168, 205, 584, 450)).isNull()
+          ? QRect()
+          : QRect(ui::placedOnScreen(available, QRect(168, 205, 584, 450)), QSize(584, 450));
+  const QRect fitted =
+      ui::fittedNextTo(available, write, QSize(600, 255), QSize(300, 128), ui::Side::below);
+  QCOMPARE(fitted, placed);
+  QVERIFY(available.contains(fitted));
+  if (fitted.size() != QSize(600, 255)) QVERIFY(!fitted.intersects(write));
 }
 
 QTEST_MAIN(WindowPlacementTest)
