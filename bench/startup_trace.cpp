@@ -1,4 +1,5 @@
-// Where start-up time goes: the program's own main() and the floor's, with
+// Where start-up time goes: the program's own main() and the floor's (the
+// window "Write" in plain Qt widgets, bench/write_floor.cpp), with
 // a time stamp after each step until the first frame is on the screen.
 //
 //   typetrial_startup_trace RUNS
@@ -12,7 +13,6 @@
 #include <time.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -30,6 +30,7 @@
 #include "os/user_locale.h"
 #include "startup/fontconfig_start.h"
 #include "startup/prepare_application.h"
+#include "write_floor_window.h"
 
 namespace {
 
@@ -119,14 +120,10 @@ int programChild(int argc, char** argv, Trace& trace) {
 }
 
 int floorChild(int argc, char** argv, Trace& trace) {
-  // The steps of bench/minimal_qt.cpp.
+  // The steps of bench/write_floor.cpp.
   QApplication app(argc, argv);
   trace.mark("qapplication");
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Minimal Qt"));
-  window.resize(584, 418);
-  QLineEdit edit(&window);
-  edit.setGeometry(16, 40, 553, 161);
+  WriteFloorWindow window;
   trace.mark("window_built");
   FirstFrame frame(trace, window);
   app.installEventFilter(&frame);
