@@ -28,7 +28,6 @@
 #include "app/command_line.h"
 #include "app/write_window.h"
 #include "os/user_locale.h"
-#include "startup/fontconfig_start.h"
 #include "startup/prepare_application.h"
 #include "write_floor_window.h"
 
@@ -101,13 +100,10 @@ int programChild(int argc, char** argv, Trace& trace) {
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine = readCommandLine({});
   trace.mark("command_line");
-  startup::FontconfigStart fontconfig;
   QApplication app(argc, argv);
   trace.mark("qapplication");
   startup::prepareApplication();
   trace.mark("prepared");
-  fontconfig.wait();
-  trace.mark("fontconfig_waited");
   WriteWindow window(decimalSeparator);
   trace.mark("window_built");
   window.loadSample(commandLine.sampleFile);

@@ -14,8 +14,6 @@ run_packages=(
   cmake g++ make qt6-base-dev qt6-charts-dev libqt6opengl6-dev
   # build: the X11 server-clock check and key stamps talk to xcb directly
   libxcb1-dev
-  # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
-  libfontconfig-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   # run: Qt SQL's SQLite driver, which the history is written through

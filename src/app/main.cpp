@@ -11,7 +11,6 @@
 #include "os/io_error.h"
 #include "os/sample_lines.h"
 #include "os/user_locale.h"
-#include "startup/fontconfig_start.h"
 #include "startup/platform_start.h"
 #include "startup/prepare_application.h"
 
@@ -59,9 +58,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // From here on, beside everything up to the window's first text.
-  startup::FontconfigStart fontconfig;
-
   // Qt sees its own options only: a file named "-reverse" after "--" is ours.
   std::vector<std::string> qtArguments{argc > 0 ? argv[0] : "typetrial"};
   qtArguments.insert(qtArguments.end(), commandLine.qtArguments.begin(),
@@ -75,7 +71,6 @@ int main(int argc, char* argv[]) {
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
   startup::prepareApplication();
-  fontconfig.wait();
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
   window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
