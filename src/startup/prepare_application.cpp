@@ -2,14 +2,12 @@
 
 #include <QThreadPool>
 
-#include "startup/deferred_icons.h"
 #include "ui/accessibility.h"
 
 namespace startup {
 
 void prepareApplication() {
   ui::installAccessibleInterfaces();
-  startup::deferStandardIcons();
   // Qt's raster engine splits a fill of a hundred spans or so (Fusion draws
   // the lines under the results' titles a pixel a span) into pieces for the
   // global pool: one helper thread does them as soon as four would, each of
