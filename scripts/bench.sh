@@ -408,12 +408,13 @@ if wanted instructions; then
   # they show where the time goes, and what a change buys, on any machine.
   sample "$work/s100" 100
   sample "$work/s10m" 10000000
-  # incl <callgrind file> <function>: its inclusive count, in millions.
+  # incl <callgrind file> <function>: its inclusive count.
   incl() {
     callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
-      awk -v f="$2" 'index($0, f) { gsub(",", "", $1); printf "%.2f", $1 / 1e6; found = 1; exit }
-        END { if (!found) printf "0" }'
+      awk -v f="$2" 'index($0, f) { gsub(",", "", $1); print $1; found = 1; exit }
+        END { if (!found) print 0 }'
   }
+  millions() { awk -v n="$(incl "$1" "$2")" 'BEGIN { printf "%.2f", n / 1e6 }'; }
   total() { awk '/^totals:/ { printf "%.2f", $2 / 1e6 }' "$1"; }
   whole() {
     callgrind_annotate "$1" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }'
@@ -439,10 +440,10 @@ if wanted instructions; then
   echo "| whole process | $(for k in "${columns[@]}"; do printf '%s | ' "$(whole "$work/start.$k")"; done)"
   for f in "???:main " "QApplication::QApplication(" "WriteWindow::WriteWindow(" \
     "WriteFloorWindow::WriteFloorWindow(" "QFontconfigDatabase::populateFontDatabase(" \
-    "FcInit" "QFontDatabasePrivate::findFont(" "QIcon::pixmap(" "QFactoryLoader::" \
+    "FcInit" "QFontDatabasePrivate::findFont(" "QFusionStyle::standardIcon(" "QFactoryLoader::" \
     "ui::SampleLabel::relayOut(" "ui::ResultsList::ResultsList(" "QCoreApplication::exec(" \
     "QFontEngineFT::loadGlyph(" "WriteWindow::loadSample(" "ui::installAccessibleInterfaces("; do
-    echo "| \`${f%(}\` | $(for k in "${columns[@]}"; do printf '%s | ' "$(incl "$work/start.$k" "$f")"; done)"
+    echo "| \`${f%(}\` | $(for k in "${columns[@]}"; do printf '%s | ' "$(millions "$work/start.$k" "$f")"; done)"
   done
   echo
 
@@ -480,7 +481,7 @@ HOOK
         >/dev/null 2>&1
     done
   done
-  per_key() { awk -v m="$(incl "$1" "$2")" 'BEGIN { printf "%.0f", m * 1e3 / 100 }'; }
+  per_key() { awk -v n="$(incl "$1" "$2")" 'BEGIN { printf "%.1f", n / 1e3 / 100 }'; }
   printf '| all of it |'
   for s in s100 s10m; do
     for k in "${keyed[@]}"; do
