@@ -433,11 +433,27 @@ if wanted instructions; then
     (cd "$work/s100" && HOME=$PWD valgrind --tool=callgrind --callgrind-out-file="$work/start.$k" \
       "$t" --child $child >/dev/null 2>&1)
   done
+  # The same start with a 100 MB sample, where the program's own code, not
+  # Qt's, is most of it; the floor reads no sample.
+  sample "$work/s100m" 100000000
+  for k in "${columns[@]}"; do
+    case $k in
+      program) t=$program_tracer ;;
+      against) t=$against_tracer ;;
+      floor) continue ;;
+    esac
+    say "instructions: start-up with a 100 MB sample, $k"
+    (cd "$work/s100m" && HOME=$PWD valgrind --tool=callgrind --callgrind-out-file="$work/big.$k" \
+      "$t" --child program >/dev/null 2>&1)
+  done
+  rm -rf "$work/s100m"
   echo "### Start-up in instructions (callgrind, one start each from exec to the first flushed frame, all threads, millions)"
   echo
   echo "$heads"
   echo "|---|$(for _ in "${columns[@]}"; do printf -- '---|'; done)"
   echo "| whole process | $(for k in "${columns[@]}"; do printf '%s | ' "$(whole "$work/start.$k")"; done)"
+  echo "| whole process, a 100 MB sample | $(for k in "${columns[@]}"; do
+    [ "$k" = floor ] && printf '| ' || printf '%s | ' "$(whole "$work/big.$k")"; done)"
   for f in "???:main " "QApplication::QApplication(" "WriteWindow::WriteWindow(" \
     "WriteFloorWindow::WriteFloorWindow(" "QFontconfigDatabase::populateFontDatabase(" \
     "FcInit" "QFontDatabasePrivate::findFont(" "QFusionStyle::standardIcon(" "QFactoryLoader::" \
