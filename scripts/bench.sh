@@ -80,7 +80,9 @@ no_blink=$PWD/$build/bench/libtypetrial_no_caret_blink.so
 # build_revision <dir> <rev> [<patch>...]: that revision's program and
 # start-up trace, from its own sources in <dir>, with this build's options.
 build_revision() {
-  rm -rf "$1/src" && mkdir -p "$1/src"
+  # A fresh build each time: git archive gives every file its commit's time,
+  # so an older commit over a newer build would leave its objects stale.
+  rm -rf "$1" && mkdir -p "$1/src"
   git archive "$(git rev-parse --verify "$2^{commit}")" | tar -x -C "$1/src"
   for f in "${@:3}"; do git apply --directory="$1/src" "$f"; done
   cmake -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF \
