@@ -58,13 +58,27 @@ def window_shown(process):
 
 
 def the_label(process):
+    # The sample's label under the window, however deep: the window holds
+    # its controls in a content widget under the menu bar, whose corner is a
+    # label too.
+    def sample_label(node, depth):
+        for child in children(node):
+            if child is None:
+                continue
+            if child.getRole() == pyatspi.ROLE_LABEL and child.name == "Sample text":
+                return child
+            found = sample_label(child, depth - 1) if depth > 0 else None
+            if found:
+                return found
+        return None
+
     def find():
         for app in children(pyatspi.Registry.getDesktop(0)):
             if app is not None and app.get_process_id() == process.pid:
                 for window in children(app):
-                    for node in children(window):
-                        if node is not None and node.getRole() == pyatspi.ROLE_LABEL:
-                            return node
+                    found = sample_label(window, 3)
+                    if found:
+                        return found
     return wait_until(120, find)
 
 

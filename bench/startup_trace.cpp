@@ -1,4 +1,5 @@
-// Where start-up time goes: the program's own main() and the floor's, with
+// Where start-up time goes: the program's own main() and the floor's (the
+// window "Write" in plain Qt widgets, bench/write_floor.cpp), with
 // a time stamp after each step until the first frame is on the screen.
 //
 //   typetrial_startup_trace RUNS
@@ -12,7 +13,6 @@
 #include <time.h>
 #include <unistd.h>
 #include <QApplication>
-#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -29,8 +29,8 @@
 #include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "os/user_locale.h"
-#include "startup/fontconfig_start.h"
 #include "startup/prepare_application.h"
+#include "write_floor_window.h"
 
 namespace {
 
@@ -101,14 +101,11 @@ int programChild(int argc, char** argv, Trace& trace) {
   const char decimalSeparator = os::localeDecimalSeparator();
   const CommandLine commandLine = readCommandLine({});
   trace.mark("command_line");
-  startup::FontconfigStart fontconfig;
   QApplication app(argc, argv);
   trace.mark("qapplication");
   prepareSettings();
   startup::prepareApplication();
   trace.mark("prepared");
-  fontconfig.wait();
-  trace.mark("fontconfig_waited");
   WriteWindow window(decimalSeparator);
   trace.mark("window_built");
   window.loadSample(commandLine.sampleFile);
@@ -121,14 +118,10 @@ int programChild(int argc, char** argv, Trace& trace) {
 }
 
 int floorChild(int argc, char** argv, Trace& trace) {
-  // The steps of bench/minimal_qt.cpp.
+  // The steps of bench/write_floor.cpp.
   QApplication app(argc, argv);
   trace.mark("qapplication");
-  QWidget window;
-  window.setWindowTitle(QStringLiteral("Minimal Qt"));
-  window.resize(584, 418);
-  QLineEdit edit(&window);
-  edit.setGeometry(16, 40, 553, 161);
+  WriteFloorWindow window;
   trace.mark("window_built");
   FirstFrame frame(trace, window);
   app.installEventFilter(&frame);

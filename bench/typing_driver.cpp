@@ -6,12 +6,13 @@
 //   typing_driver keystrokes TITLE COUNT [WARMUP [BOX]] -- PROGRAM [ARGS...]
 //   typing_driver footprint  TITLE RUNS IDLE_SEC  -- PROGRAM [ARGS...]
 //
-// and, for a program beside a reference program (the floor) in one run,
-// their turns alternating so that a change of load meets both alike:
+// and, for programs side by side in one run (the program, a build of it
+// without something, the floors), their turns alternating so that a change
+// of load meets all alike; each figure is named LABEL_...:
 //
-//   typing_driver pair-keys    COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...
-//   typing_driver pair-startup RUNS              -- TITLE PROGRAM... -- TITLE FLOOR...
-//   typing_driver pair-idle    SECONDS ROUNDS [TYPED] -- TITLE PROGRAM... -- TITLE FLOOR...
+//   typing_driver side-keys    COUNT WARMUP BLOCK     -- LABEL TITLE PROGRAM... [-- ...]
+//   typing_driver side-startup RUNS                   -- LABEL TITLE PROGRAM... [-- ...]
+//   typing_driver side-idle    SECONDS ROUNDS [TYPED] -- LABEL TITLE PROGRAM... [-- ...]
 //
 // The program runs in the current directory; the keys typed are the first
 // line of ./file.txt (lower-case letters, digits and spaces), or of
@@ -585,27 +586,31 @@ void footprint(const std::string& title, int runs, double idleSeconds, char** ar
   }
 }
 
-// --- a program beside the floor ---------------------------------------------
+// --- programs side by side ---------------------------------------------------
 
 struct Program {
+  std::string label;  // the prefix of its figures
   std::string title;
   char** argv;
-  std::string label;  // "program" or "floor", the prefix of its figures
 };
 
-std::string ratio(double a, double b) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.3f", b > 0 ? a / b : 0.0);
-  return text;
+// The order of the programs' turns in round `round`: each goes first in
+// turn, so that none is always the one after another's, and a change of
+// load meets all alike.
+std::vector<std::size_t> turnOrder(std::size_t count, int round) {
+  std::vector<std::size_t> order;
+  for (std::size_t q = 0; q < count; ++q)
+    order.push_back((q + static_cast<std::size_t>(round)) % count);
+  return order;
 }
 
-// Both programs run at once, side by side, and take turns of `block` keys,
+// All programs run at once, side by side, and take turns of `block` keys,
 // the focus moved to the one whose turn it is; after `warmup` keys each
 // (the first key of a Qt process sets up its input context), each gets
 // `count` keys timed from the send until the next paint of its window, and
 // its CPU (all threads) from the first key of a turn until just after its
 // last paint, the waits between keys included, is divided by its keys.
-void pairKeys(int count, int warmup, int block, const std::vector<Program>& programs) {
+void sideKeys(int count, int warmup, int block, const std::vector<Program>& programs) {
   X x;
   const std::string sample = readFirstLine("file.txt");
   const std::vector<KeyCode> keys = typingKeys(x, sample, static_cast<std::size_t>(warmup + count));
@@ -614,8 +619,8 @@ void pairKeys(int count, int warmup, int block, const std::vector<Program>& prog
   for (std::size_t p = 0; p < programs.size(); ++p) {
     children.push_back(std::make_unique<Child>(programs[p].argv));
     windows.push_back(x.waitForWindow(programs[p].title, kWindowTimeout));
-    // Side by side, so that neither covers what the other draws.
-    x.place(windows[p], static_cast<int>(p) * 640, 0);
+    // In a grid of two columns, so that none covers what another draws.
+    x.place(windows[p], static_cast<int>(p % 2) * 640, static_cast<int>(p / 2) * 512);
     x.watchPaint(windows[p]);
   }
   std::vector<std::size_t> next(programs.size(), 0);
@@ -636,41 +641,29 @@ void pairKeys(int count, int warmup, int block, const std::vector<Program>& prog
     if (timed) cpu[p] += children[p]->cpuSeconds() - cpu0;
   };
   for (std::size_t p = 0; p < programs.size(); ++p) turn(p, warmup, false);
-  for (int done = 0; done < count; done += block) {
+  for (int done = 0, round = 0; done < count; done += block, ++round) {
     const int n = std::min(block, count - done);
-    // Who goes first changes too, so neither is always the one after the switch.
-    const bool swap = (done / block) % 2 == 1;
-    for (std::size_t q = 0; q < programs.size(); ++q)
-      turn(swap ? programs.size() - 1 - q : q, n, true);
+    for (const std::size_t p : turnOrder(programs.size(), round)) turn(p, n, true);
   }
   std::printf("keys %d", count);
   for (std::size_t p = 0; p < programs.size(); ++p) {
-    const std::string& l = programs[p].label;
-    std::printf(" %s_median_ms %.3f %s_p95_ms %.3f %s_p99_ms %.3f %s_cpu_per_key_ms %.4f",
-                l.c_str(), median(latencies[p]) * 1e3, l.c_str(),
-                percentile(latencies[p], 95) * 1e3, l.c_str(), percentile(latencies[p], 99) * 1e3,
-                l.c_str(), cpu[p] / count * 1e3);
-  }
-  if (programs.size() == 2) {
-    std::printf(" median_ratio %s p95_ratio %s p99_ratio %s cpu_per_key_extra_ms %.4f",
-                ratio(median(latencies[0]), median(latencies[1])).c_str(),
-                ratio(percentile(latencies[0], 95), percentile(latencies[1], 95)).c_str(),
-                ratio(percentile(latencies[0], 99), percentile(latencies[1], 99)).c_str(),
-                (cpu[0] - cpu[1]) / count * 1e3);
+    const char* l = programs[p].label.c_str();
+    std::printf(" %s_median_ms %.3f %s_p95_ms %.3f %s_p99_ms %.3f %s_cpu_per_key_ms %.4f", l,
+                median(latencies[p]) * 1e3, l, percentile(latencies[p], 95) * 1e3, l,
+                percentile(latencies[p], 99) * 1e3, l, cpu[p] / count * 1e3);
   }
   std::printf("\n");
 }
 
-// Start-up, the programs' runs alternating: from just before fork/exec
+// Start-up, the programs' runs taking turns: from just before fork/exec
 // until the window is mapped and until it is first drawn; peak RSS (VmHWM)
 // one second after that.
-void pairStartup(int runs, const std::vector<Program>& programs) {
+void sideStartup(int runs, const std::vector<Program>& programs) {
   X x;
   std::vector<std::vector<double>> mapped(programs.size()), painted(programs.size()),
       peaks(programs.size());
   for (int run = 0; run < runs; ++run) {
-    for (std::size_t q = 0; q < programs.size(); ++q) {
-      const std::size_t p = run % 2 ? programs.size() - 1 - q : q;
+    for (const std::size_t p : turnOrder(programs.size(), run)) {
       x.forgetWindows();
       const double t0 = now();
       Child child(programs[p].argv);
@@ -692,30 +685,23 @@ void pairStartup(int runs, const std::vector<Program>& programs) {
         l, median(mapped[p]) * 1e3, l, median(painted[p]) * 1e3, l,
         *std::max_element(painted[p].begin(), painted[p].end()) * 1e3, l, median(peaks[p]));
   }
-  if (programs.size() == 2) {
-    std::printf(" map_ratio %s paint_ratio %s peak_rss_ratio %s",
-                ratio(median(mapped[0]), median(mapped[1])).c_str(),
-                ratio(median(painted[0]), median(painted[1])).c_str(),
-                ratio(median(peaks[0]), median(peaks[1])).c_str());
-  }
   std::printf("\n");
 }
 
 // Wake-ups while idle: each program in turn, started, given the focus,
 // sent the first `typed` keys of the sample (1 starts a trial that is then
 // left waiting), left 2 s to settle, then watched for `seconds` with no
-// input; per second,
-// the voluntary context switches and the times on a CPU of all its threads
-// (each thread's share on stderr). The median over the rounds.
-void pairIdle(double seconds, int rounds, int typed, const std::vector<Program>& programs) {
+// input; per second, the voluntary context switches and the times on a CPU
+// of all its threads (each thread's share on stderr). The median over the
+// rounds.
+void sideIdle(double seconds, int rounds, int typed, const std::vector<Program>& programs) {
   X x;
   const std::vector<KeyCode> keys =
       typingKeys(x, readFirstLine("file.txt"), static_cast<std::size_t>(typed));
   std::vector<std::vector<double>> wakeups(programs.size()), runs(programs.size()),
       cpu(programs.size());
   for (int round = 0; round < rounds; ++round) {
-    for (std::size_t q = 0; q < programs.size(); ++q) {
-      const std::size_t p = round % 2 ? programs.size() - 1 - q : q;
+    for (const std::size_t p : turnOrder(programs.size(), round)) {
       Child child(programs[p].argv);
       const Window window = x.waitForWindow(programs[p].title, kWindowTimeout);
       x.giveFocus(window);
@@ -757,30 +743,34 @@ void pairIdle(double seconds, int rounds, int typed, const std::vector<Program>&
   std::printf("\n");
 }
 
-}  // namespace
-
-// The two programs after the first "--": TITLE PROGRAM [ARGS...] -- TITLE FLOOR [ARGS...].
-std::vector<Program> pairOf(char** from, char** end) {
-  char** split = std::find(from, end, std::string("--"));
-  if (split - from < 2 || end - split < 3) fail("want: -- TITLE PROGRAM... -- TITLE FLOOR...");
-  *split = nullptr;  // ends the first program's arguments
-  return {{from[0], from + 1, "program"}, {split[1], split + 2, "floor"}};
+// The programs after the first "--", each "LABEL TITLE PROGRAM [ARGS...]",
+// split by "--".
+std::vector<Program> programsOf(char** from, char** end) {
+  std::vector<Program> programs;
+  while (from < end) {
+    char** split = std::find(from, end, std::string("--"));
+    if (split - from < 3) fail("want: -- LABEL TITLE PROGRAM... [-- LABEL TITLE PROGRAM...]");
+    if (split != end) *split = nullptr;  // ends this program's arguments
+    programs.push_back({from[0], from[1], from + 2});
+    from = split + 1;
+  }
+  return programs;
 }
 
-int pairMain(int argc, char** argv) {
+int sideMain(int argc, char** argv) {
   char** end = argv + argc;
   char** dashes = std::find(argv, end, std::string("--"));
   const std::vector<std::string> own(argv + 2, dashes);
   if (dashes == end) fail("no programs given");
-  const std::vector<Program> programs = pairOf(dashes + 1, end);
+  const std::vector<Program> programs = programsOf(dashes + 1, end);
   const std::string mode = argv[1];
-  if (mode == "pair-keys" && own.size() == 3) {
-    pairKeys(std::atoi(own[0].c_str()), std::atoi(own[1].c_str()), std::atoi(own[2].c_str()),
+  if (mode == "side-keys" && own.size() == 3) {
+    sideKeys(std::atoi(own[0].c_str()), std::atoi(own[1].c_str()), std::atoi(own[2].c_str()),
              programs);
-  } else if (mode == "pair-startup" && own.size() == 1) {
-    pairStartup(std::atoi(own[0].c_str()), programs);
-  } else if (mode == "pair-idle" && (own.size() == 2 || own.size() == 3)) {
-    pairIdle(std::atof(own[0].c_str()), std::atoi(own[1].c_str()),
+  } else if (mode == "side-startup" && own.size() == 1) {
+    sideStartup(std::atoi(own[0].c_str()), programs);
+  } else if (mode == "side-idle" && (own.size() == 2 || own.size() == 3)) {
+    sideIdle(std::atof(own[0].c_str()), std::atoi(own[1].c_str()),
              own.size() == 3 ? std::atoi(own[2].c_str()) : 0, programs);
   } else {
     fail("unknown mode or wrong number of arguments: " + mode);
@@ -788,10 +778,12 @@ int pairMain(int argc, char** argv) {
   return 0;
 }
 
+}  // namespace
+
 int main(int argc, char** argv) {
-  if (argc > 1 && std::string(argv[1]).rfind("pair-", 0) == 0) {
+  if (argc > 1 && std::string(argv[1]).rfind("side-", 0) == 0) {
     try {
-      return pairMain(argc, argv);
+      return sideMain(argc, argv);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "typing_driver: %s\n", e.what());
       return 1;
@@ -800,15 +792,14 @@ int main(int argc, char** argv) {
   const auto dashes = std::find(argv, argv + argc, std::string("--"));
   const int ownArgs = static_cast<int>(dashes - argv);
   if (ownArgs < 4 || dashes + 1 >= argv + argc) {
-    std::fprintf(
-        stderr,
-        "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
-        "       %s keystrokes TITLE COUNT [WARMUP [BOX]] -- PROGRAM [ARGS...]\n"
-        "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n"
-        "       %s pair-keys COUNT WARMUP BLOCK -- TITLE PROGRAM... -- TITLE FLOOR...\n"
-        "       %s pair-startup RUNS -- TITLE PROGRAM... -- TITLE FLOOR...\n"
-        "       %s pair-idle SECONDS ROUNDS [TYPED] -- TITLE PROGRAM... -- TITLE FLOOR...\n",
-        argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
+    std::fprintf(stderr,
+                 "usage: %s accuracy TITLE TRIALS SECONDS -- PROGRAM [ARGS...]\n"
+                 "       %s keystrokes TITLE COUNT [WARMUP [BOX]] -- PROGRAM [ARGS...]\n"
+                 "       %s footprint TITLE RUNS IDLE_SECONDS -- PROGRAM [ARGS...]\n"
+                 "       %s side-keys COUNT WARMUP BLOCK -- LABEL TITLE PROGRAM... [-- ...]\n"
+                 "       %s side-startup RUNS -- LABEL TITLE PROGRAM... [-- ...]\n"
+                 "       %s side-idle SECONDS ROUNDS [TYPED] -- LABEL TITLE PROGRAM... [-- ...]\n",
+                 argv[0], argv[0], argv[0], argv[0], argv[0], argv[0]);
     return 2;
   }
   const std::string mode = argv[1], title = argv[2];

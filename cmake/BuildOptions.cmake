@@ -17,18 +17,7 @@ if(TYPETRIAL_SANITIZE)
   target_link_options(typetrial_sanitizers INTERFACE ${_san})
 endif()
 
-# Code that runs at start, at a trial's end or on a menu, not at every key,
-# optimised for size: the kernel maps the program's file 64 kB around every
-# page that runs, so nearly all of it is resident from the first paint on
-# and its size is its memory. The keystroke's own path (src/ui, src/input) keeps the
-# build type's optimisation.
-set(TYPETRIAL_SIZE_OPTIMISED typetrial_numbers typetrial_core typetrial_os typetrial_history
-  typetrial_command_line typetrial_window)
-
 # typetrial_defaults(<target>): the warnings and sanitizers of this build.
 function(typetrial_defaults target)
   target_link_libraries(${target} PRIVATE typetrial_warnings typetrial_sanitizers)
-  if(target IN_LIST TYPETRIAL_SIZE_OPTIMISED)
-    target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Os>)
-  endif()
 endfunction()

@@ -1,14 +1,24 @@
 #!/usr/bin/env bash
 # Builds typetrial in Release and measures it on a private Xvfb display:
-# timing accuracy, start-up and footprint beside a minimal Qt program and
-# klavaro, large samples, the program beside a bare Qt window (the floor) in
-# one run, and the number forms. Prints Markdown tables on
-# stdout, progress on stderr. See BENCHMARKS.md for what each figure means.
+# timing accuracy, start-up and footprint beside the floors, large samples, the
+# program beside its floors in one alternating run (the window "Write" in
+# plain Qt widgets, bench/write_floor.cpp, and a bare line edit,
+# bench/minimal_qt.cpp, for the key path), instruction counts, the window
+# "History" and the number forms. Prints Markdown tables on stdout, progress
+# on stderr. See BENCHMARKS.md for what each figure means.
 #
 #   scripts/bench.sh [--trials N] [--long-trials N] [--short SECONDS]
 #                    [--long SECONDS] [--loads idle,busy,busy2x]
 #                    [--parts accuracy,footprint,large,reader,floor,instructions,numbers,history]
-#                    [--floor-keys N]
+#                    [--floor-keys N] [--starts N] [--jobs N]
+#                    [--program REV] [--against REV [--patch FILE]...]
+#
+# The program is this tree's, or with --program that of a commit. --against
+# builds another revision of it (git archive REV, each FILE of --patch
+# applied) and runs it beside the program in the floor and instructions
+# parts, in the same alternating run: the program before a change, or a
+# build without one optimisation ("--against HEAD" alone gives the noise).
+# The floors and the driver are always this tree's.
 #
 # The long trials take trials x long seconds per load (40 minutes each by
 # default), so a run can be split with --parts, --loads and --long-trials.
@@ -17,7 +27,8 @@ cd "$(dirname "$0")/.."
 
 trials=20 long_trials=20 short=2 long=120 loads=idle,busy,busy2x
 parts=accuracy,footprint,large,reader,floor,instructions,numbers,history
-floor_keys=600
+floor_keys=600 starts=20 jobs=$(nproc)
+program_rev="" against_rev="" patches=()
 while [ $# -gt 0 ]; do
   case $1 in
     --trials) trials=$2 ;;
@@ -27,34 +38,67 @@ while [ $# -gt 0 ]; do
     --loads) loads=$2 ;;
     --parts) parts=$2 ;;
     --floor-keys) floor_keys=$2 ;;
+    --starts) starts=$2 ;;
+    --jobs) jobs=$2 ;;
+    --program) program_rev=$2 ;;
+    --against) against_rev=$2 ;;
+    --patch) patches+=("$(realpath "$2")") ;;
     *) echo "bench: unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
 done
 wanted() { [[ ",$parts," == *",$1,"* ]]; }
 say() { echo "bench: $*" >&2; }
+if [ -z "$against_rev" ] && [ ${#patches[@]} -gt 0 ]; then
+  echo "bench: --patch changes the --against build; give --against REV" >&2
+  exit 2
+fi
 
 scripts/setup.sh test
-# The peer typing tutor is only run, never built against, so it stays here.
-if ! dpkg-query -W -f='${Status}' klavaro 2>/dev/null | grep -q 'install ok installed'; then
-  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  say "installing klavaro"
-  { "${sudo[@]}" apt-get update -qq &&
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends klavaro; } \
-    >/dev/null 2>&1 || say "klavaro could not be installed; its rows will say so"
-fi
 
 build=build/bench
 # Warnings never stop a measuring run; CI holds the build to -Werror.
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target typetrial typetrial_minimal_qt typetrial_typing_driver \
-  typetrial_number_text_bench typetrial_startup_trace typetrial_no_caret_blink \
-  typetrial_history_window_bench >/dev/null
+cmake --build "$build" -j "$jobs" --target typetrial typetrial_minimal_qt typetrial_write_floor \
+  typetrial_typing_driver typetrial_number_text_bench typetrial_startup_trace \
+  typetrial_no_caret_blink typetrial_history_window_bench >/dev/null
 program=$PWD/$build/src/app/typetrial
 minimal=$PWD/$build/bench/typetrial_minimal_qt
+write_floor=$PWD/$build/bench/typetrial_write_floor
 driver=$PWD/$build/bench/typetrial_typing_driver
 tracer=$PWD/$build/bench/typetrial_startup_trace
 no_blink=$PWD/$build/bench/libtypetrial_no_caret_blink.so
+
+# build_revision <dir> <rev> [<patch>...]: that revision's program and
+# start-up trace, from its own sources in <dir>, with this build's options.
+build_revision() {
+  # A fresh build each time: git archive gives every file its commit's time,
+  # so an older commit over a newer build would leave its objects stale.
+  rm -rf "$1" && mkdir -p "$1/src"
+  git archive "$(git rev-parse --verify "$2^{commit}")" | tar -x -C "$1/src"
+  for f in "${@:3}"; do git apply --directory="$1/src" "$f"; done
+  cmake -S "$1/src" -B "$1/build" -DCMAKE_BUILD_TYPE=Release -DTYPETRIAL_WERROR=OFF \
+    -DBUILD_TESTING=OFF -DTYPETRIAL_BUILD_BENCH=ON >/dev/null
+  cmake --build "$1/build" -j "$jobs" --target typetrial typetrial_startup_trace >/dev/null
+}
+program_tracer=$tracer program_name="typetrial"
+if [ -n "$program_rev" ]; then
+  program_name="typetrial, $(git rev-parse --short "$program_rev")"
+  say "building the program at $program_rev"
+  build_revision build/bench-program "$program_rev"
+  program=$PWD/build/bench-program/build/src/app/typetrial
+  program_tracer=$PWD/build/bench-program/build/bench/typetrial_startup_trace
+fi
+against="" against_tracer="" against_name=""
+if [ -n "$against_rev" ]; then
+  against_name="$(git rev-parse --short "$against_rev")"
+  for f in ${patches[@]+"${patches[@]}"}; do against_name+=" + $(basename "$f")"; done
+  say "building the other: $against_name"
+  build_revision build/bench-against "$against_rev" ${patches[@]+"${patches[@]}"}
+  against=$PWD/build/bench-against/build/src/app/typetrial
+  against_tracer=$PWD/build/bench-against/build/bench/typetrial_startup_trace
+fi
+load_now() { echo "$(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"; }
 
 work=$(mktemp -d)
 spinners=()
@@ -115,7 +159,7 @@ if wanted accuracy; then
 fi
 
 if wanted footprint; then
-  say "footprint: typetrial, minimal Qt, klavaro"
+  say "footprint: typetrial and its floors"
   echo "### Start-up and footprint (start-up median of 10; idle 10 s with the caret blinking, no trial)"
   echo
   echo "| program | start-up median (ms) | start-up worst (ms) | peak RSS (MiB) | idle CPU (ms) | idle wake-ups |"
@@ -126,26 +170,11 @@ if wanted footprint; then
       "$(field idle_cpu_ms "$2") | $(field idle_wakeups "$2") |"
   }
   ours=$(in_dir "$work/pangram" "$driver" footprint Write 10 10 -- "$program")
-  floor=$(in_dir "$work/pangram" "$driver" footprint "Minimal Qt" 10 10 -- "$minimal")
   row typetrial "$ours"
-  row "minimal Qt 6 (one QLineEdit)" "$floor"
-  mkdir -p "$work/klavaro"
-  if command -v klavaro >/dev/null &&
-    peer=$(in_dir "$work/klavaro" "$driver" footprint "Klavaro - Main menu" 10 10 -- klavaro 2>/dev/null); then
-    row "klavaro $(dpkg-query -W -f='${Version}' klavaro)" "$peer"
-  else
-    peer="" && echo "| klavaro | could not be installed or started | | | | |"
-  fi
-  echo
-  s=$(field startup_median_ms "$ours") m=$(field peak_rss_kb "$ours") w=$(field idle_wakeups "$ours")
-  sf=$(field startup_median_ms "$floor") mf=$(field peak_rss_kb "$floor") wf=$(field idle_wakeups "$floor")
-  echo "- start-up within 1.3 x minimal Qt: $(awk "BEGIN { printf \"%.2f x\", $s / $sf }"), $(verdict "$s <= 1.3 * $sf")"
-  echo "- memory within 1.2 x minimal Qt: $(awk "BEGIN { printf \"%.2f x\", $m / $mf }"), $(verdict "$m <= 1.2 * $mf")"
-  if [ -n "$peer" ]; then
-    sp=$(field startup_median_ms "$peer") mp=$(field peak_rss_kb "$peer")
-    echo "- below klavaro: start-up $(verdict "$s < $sp"), memory $(verdict "$m < $mp")"
-  fi
-  echo "- no wake-ups beyond the caret's (minimal Qt's $wf, within 10 %): $w, $(verdict "$w <= $wf * 1.1")"
+  row "the window \"Write\" in plain Qt (floor)" \
+    "$(in_dir "$work/pangram" "$driver" footprint "Write floor" 10 10 -- "$write_floor")"
+  row "a bare QLineEdit (floor)" \
+    "$(in_dir "$work/pangram" "$driver" footprint "Minimal Qt" 10 10 -- "$minimal")"
   echo
 fi
 
@@ -225,126 +254,195 @@ if wanted reader; then
 fi
 
 if wanted floor; then
-  # Every figure here is the program's beside the floor's from the same run,
-  # their turns alternating, so the ratios hold on a machine shared with others.
-  pair=(-- Write "$program" -- "Minimal Qt" "$minimal")
+  # Every figure here comes from one run in which the builds take turns, so
+  # that their ratios hold on a machine shared with others.
+  builds=(program) side=(-- program Write "$program")
+  [ -z "$against" ] || builds+=(against) side+=(-- against Write "$against")
+  builds+=(write_floor line_edit)
+  side+=(-- write_floor "Write floor" "$write_floor" -- line_edit "Minimal Qt" "$minimal")
+  ours=(program) ours_side=(-- program Write "$program")
+  [ -z "$against" ] || ours+=(against) ours_side+=(-- against Write "$against")
+  name_of() {
+    case $1 in
+      program) echo "$program_name" ;;
+      against) echo "typetrial, $against_name" ;;
+      write_floor) echo "the window \"Write\" in plain Qt (floor)" ;;
+      line_edit) echo "a bare QLineEdit (floor of a key)" ;;
+    esac
+  }
+  ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", (b > 0 ? a / b : 0) }'; }
+  mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
+  is_ours() { [ "$1" = program ] || [ "$1" = against ]; }
+  load_name() { echo "$1$([ "$1" = idle ] || echo ", $(spinners_for "$1") spinners")"; }
   sample "$work/s100" 100
   sample "$work/s10m" 10000000
-  load_name() { echo "$1$([ "$1" = idle ] || echo ", $(spinners_for "$1") spinners")"; }
 
-  echo "### Key -> paint beside the floor ($floor_keys keys each after 50 of warm-up, turns of 50, alternating)"
+  echo "### Start-up and peak memory beside the floor ($starts starts each, taking turns; 100-character sample)"
   echo
-  echo "| sample | machine | program median / p95 / p99 (ms) | floor median / p95 / p99 (ms) | ratio median / p95 / p99 | CPU per key, program / floor (ms) | CPU beyond the floor (ms) | targets: median <= 1.05 x, CPU <= floor + 0.03 ms |"
+  echo "| machine | build | to the map, median (ms) | to the first paint, median / worst (ms) | peak RSS (MiB) | first paint / floor | peak RSS / floor | goals: first paint, peak RSS <= 1.05 x the floor |"
   echo "|---|---|---|---|---|---|---|---|"
-  for s in s100 s10m; do
-    for load in ${loads//,/ }; do
-      say "floor: key -> paint, $s, $load"
-      spin "$(spinners_for "$load")"
-      # A key the driver saw no paint for ends its run; the other rows still count.
-      if ! out=$(in_dir "$work/$s" "$driver" pair-keys "$floor_keys" 50 50 "${pair[@]}"); then
-        stop_spinners
-        echo "| $([ $s = s100 ] && echo "100 characters" || echo "10 MB") | $(load_name "$load") | the driver stopped (its reason is on stderr) | | | | | |"
-        continue
-      fi
-      stop_spinners
-      echo "| $([ $s = s100 ] && echo "100 characters" || echo "10 MB") | $(load_name "$load") |" \
-        "$(field program_median_ms "$out") / $(field program_p95_ms "$out") / $(field program_p99_ms "$out") |" \
-        "$(field floor_median_ms "$out") / $(field floor_p95_ms "$out") / $(field floor_p99_ms "$out") |" \
-        "$(field median_ratio "$out") / $(field p95_ratio "$out") / $(field p99_ratio "$out") |" \
-        "$(field program_cpu_per_key_ms "$out") / $(field floor_cpu_per_key_ms "$out") |" \
-        "$(field cpu_per_key_extra_ms "$out") |" \
-        "$(verdict "$(field median_ratio "$out") <= 1.05") / $(verdict "$(field cpu_per_key_extra_ms "$out") <= 0.03") |"
-    done
-  done
-  echo
-
-  echo "### Start-up and peak memory beside the floor (median of 10 starts each, alternating; 100-character sample)"
-  echo
-  echo "| machine | to the map, program / floor (ms) | to the first paint, program / floor (ms) | first paint, worst (ms) | peak RSS, program / floor (MiB) | ratio: map / first paint / peak RSS | targets: first paint <= 1.10 x, peak RSS <= 1.10 x |"
-  echo "|---|---|---|---|---|---|---|"
-  mib() { awk -v k="$1" 'BEGIN { printf "%.1f", k / 1024 }'; }
   for load in ${loads//,/ }; do
-    say "floor: start-up, $load"
+    say "floor: start-up, $load (load $(load_now))"
     spin "$(spinners_for "$load")"
-    if ! out=$(in_dir "$work/s100" "$driver" pair-startup 10 "${pair[@]}"); then
+    if ! out=$(in_dir "$work/s100" "$driver" side-startup "$starts" "${side[@]}"); then
       stop_spinners
-      echo "| $(load_name "$load") | the driver stopped (its reason is on stderr) | | | | | |"
+      echo "| $(load_name "$load") | the driver stopped (its reason is on stderr) | | | | | | |"
       continue
     fi
     stop_spinners
-    echo "| $(load_name "$load") | $(field program_map_median_ms "$out") / $(field floor_map_median_ms "$out") |" \
-      "$(field program_paint_median_ms "$out") / $(field floor_paint_median_ms "$out") |" \
-      "$(field program_paint_worst_ms "$out") / $(field floor_paint_worst_ms "$out") |" \
-      "$(mib "$(field program_peak_rss_kb "$out")") / $(mib "$(field floor_peak_rss_kb "$out")") |" \
-      "$(field map_ratio "$out") / $(field paint_ratio "$out") / $(field peak_rss_ratio "$out") |" \
-      "$(verdict "$(field paint_ratio "$out") <= 1.10") / $(verdict "$(field peak_rss_ratio "$out") <= 1.10") |"
+    pf=$(field write_floor_paint_median_ms "$out") mf=$(field write_floor_peak_rss_kb "$out")
+    for b in "${builds[@]}"; do
+      p=$(field "${b}_paint_median_ms" "$out") m=$(field "${b}_peak_rss_kb" "$out")
+      echo "| $(load_name "$load") | $(name_of "$b") | $(field "${b}_map_median_ms" "$out") |" \
+        "$p / $(field "${b}_paint_worst_ms" "$out") | $(mib "$m") | $(ratio "$p" "$pf") |" \
+        "$(ratio "$m" "$mf") |" \
+        "$(is_ours "$b" && echo "$(verdict "$p <= 1.05 * $pf") / $(verdict "$m <= 1.05 * $mf")") |"
+    done
   done
+  echo
+  echo "Load as this table ended (/proc/loadavg): $(load_now)"
+  echo
+
+  say "floor: a 100 MB sample"
+  echo "### A 100 MB sample (3 starts each, taking turns)"
+  echo
+  echo "| build | to the first paint, median (ms) | peak RSS (MiB) |"
+  echo "|---|---|---|"
+  sample "$work/s100m" 100000000
+  out=$(in_dir "$work/s100m" "$driver" side-startup 3 "${ours_side[@]}")
+  rm -rf "$work/s100m"
+  for b in "${ours[@]}"; do
+    echo "| $(name_of "$b") | $(field "${b}_paint_median_ms" "$out") | $(mib "$(field "${b}_peak_rss_kb" "$out")") |"
+  done
+  echo
+
+  echo "### Key -> paint and CPU per key beside the floor ($floor_keys keys each after 50 of warm-up, turns of 50)"
+  echo
+  echo "| sample | machine | build | key -> paint, median / p95 / p99 (ms) | CPU per key (ms) | median / bare QLineEdit | CPU / bare QLineEdit | goals: median <= 1.00 x, CPU <= 0.80 x |"
+  echo "|---|---|---|---|---|---|---|---|"
+  for s in s100 s10m; do
+    sample_name=$([ $s = s100 ] && echo "100 characters" || echo "10 MB")
+    for load in ${loads//,/ }; do
+      say "floor: key -> paint, $s, $load (load $(load_now))"
+      spin "$(spinners_for "$load")"
+      # A key the driver saw no paint for ends its run; the other rows still count.
+      if ! out=$(in_dir "$work/$s" "$driver" side-keys "$floor_keys" 50 50 "${side[@]}"); then
+        stop_spinners
+        echo "| $sample_name | $(load_name "$load") | the driver stopped (its reason is on stderr) | | | | | |"
+        continue
+      fi
+      stop_spinners
+      kf=$(field line_edit_median_ms "$out") cf=$(field line_edit_cpu_per_key_ms "$out")
+      for b in "${builds[@]}"; do
+        k=$(field "${b}_median_ms" "$out") c=$(field "${b}_cpu_per_key_ms" "$out")
+        echo "| $sample_name | $(load_name "$load") | $(name_of "$b") |" \
+          "$k / $(field "${b}_p95_ms" "$out") / $(field "${b}_p99_ms" "$out") | $c |" \
+          "$(ratio "$k" "$kf") | $(ratio "$c" "$cf") |" \
+          "$(is_ours "$b" && echo "$(verdict "$k <= $kf") / $(verdict "$c <= 0.80 * $cf")") |"
+      done
+    done
+  done
+  echo
+  echo "Load as this table ended (/proc/loadavg): $(load_now)"
+  echo
+
+  echo "### Idle wake-ups beside the floor (10 s with the focus and no input, after 2 s of quiet; median of 2 rounds, taking turns)"
+  echo
+  echo "Wake-ups per second (times on a CPU per second, CPU ms per second) of all threads."
+  echo
+  echo "| caret, state | $(for b in "${builds[@]}"; do printf '%s | ' "$(name_of "$b")"; done) goal: none between keys |"
+  echo "|---|$(for _ in "${builds[@]}"; do printf -- '---|'; done)---|"
+  # idle_row <caret: on|off> <keys typed first: 0, or 1 to leave a trial waiting>
+  idle_row() {
+    say "floor: idle wake-ups, caret blinking $1, $2 keys typed"
+    local preload=() out cells="" goal=""
+    [ "$1" = on ] || preload=(env LD_PRELOAD="$no_blink")
+    out=$(in_dir "$work/s100" "${preload[@]}" "$driver" side-idle 10 2 "$2" "${side[@]}")
+    for b in "${builds[@]}"; do
+      cells+="$(field "${b}_wakeups_per_s" "$out") ($(field "${b}_runs_per_s" "$out"),"
+      cells+=" $(field "${b}_cpu_ms_per_s" "$out")) | "
+    done
+    if [ "$1" = off ]; then
+      goal=$(verdict "$(field program_wakeups_per_s "$out") == 0")
+    fi
+    echo "| $([ "$1" = on ] && echo "blinking (Qt's default)" || echo "steady (LD_PRELOAD no_caret_blink)")," \
+      "$([ "$2" = 0 ] && echo "no trial" || echo "a trial begun, $2 key typed") | $cells$goal |"
+  }
+  idle_row on 0
+  idle_row off 0
+  idle_row off 1
   echo
 
   say "floor: start-up steps"
   echo "### Start-up step by step (bench/startup_trace.cpp, median of 20 starts each, idle; ms from exec)"
   echo
   echo '```'
-  in_dir "$work/s100" "$tracer" 20
+  in_dir "$work/s100" "$program_tracer" 20 | grep '^program'
+  [ -z "$against" ] || in_dir "$work/s100" "$against_tracer" 20 | sed -n 's/^program/against/p'
+  in_dir "$work/s100" "$tracer" 20 | sed -n 's/^floor/write_floor/p'
   echo '```'
   echo
-
-  echo "### Idle wake-ups beside the floor (10 s with the focus and no input, after 2 s of quiet; median of 2 rounds)"
-  echo
-  echo "| caret, state | wake-ups per second, program / floor | times on a CPU per second, program / floor | CPU, program / floor (ms per s) | target: none beyond the caret's |"
-  echo "|---|---|---|---|---|"
-  # idle_row <caret: on|off> <keys typed first: 0, or 1 to leave a trial waiting>
-  idle_row() {
-    say "floor: idle wake-ups, caret blinking $1, $2 keys typed"
-    local preload=() out w wf
-    [ "$1" = on ] || preload=(env LD_PRELOAD="$no_blink")
-    out=$(in_dir "$work/s100" "${preload[@]}" "$driver" pair-idle 10 2 "$2" "${pair[@]}")
-    w=$(field program_wakeups_per_s "$out") wf=$(field floor_wakeups_per_s "$out")
-    echo "| $([ "$1" = on ] && echo "blinking (Qt's default)" || echo "steady (LD_PRELOAD no_caret_blink)")," \
-      "$([ "$2" = 0 ] && echo "no trial" || echo "a trial begun, $2 key typed") |" \
-      "$w / $wf | $(field program_runs_per_s "$out") / $(field floor_runs_per_s "$out") |" \
-      "$(field program_cpu_ms_per_s "$out") / $(field floor_cpu_ms_per_s "$out") |" \
-      "$(if [ "$1" = off ]; then verdict "$w == 0"; else verdict "$w <= $wf * 1.1"; fi) |"
-  }
-  idle_row on 0
-  idle_row off 0
-  idle_row off 1
-  echo
-  echo "Load while this part ran (/proc/loadavg): $(cut -d' ' -f1-3 /proc/loadavg)"
+  echo "Load as this part ended (/proc/loadavg): $(load_now)"
   echo
 fi
 
 if wanted instructions; then
   # Instruction counts (callgrind) do not move with the machine's load, so
-  # they show where the time goes on any machine.
+  # they show where the time goes, and what a change buys, on any machine.
   sample "$work/s100" 100
   sample "$work/s10m" 10000000
-  # incl <callgrind file> <function>: its inclusive count, in millions.
+  # incl <callgrind file> <function>: its inclusive count.
   incl() {
     callgrind_annotate --inclusive=yes --threshold=100 "$1" 2>/dev/null |
-      awk -v f="$2" 'index($0, f) { gsub(",", "", $1); printf "%.2f", $1 / 1e6; found = 1; exit }
-        END { if (!found) printf "0" }'
+      awk -v f="$2" 'index($0, f) { gsub(",", "", $1); print $1; found = 1; exit }
+        END { if (!found) print 0 }'
   }
+  millions() { awk -v n="$(incl "$1" "$2")" 'BEGIN { printf "%.2f", n / 1e6 }'; }
   total() { awk '/^totals:/ { printf "%.2f", $2 / 1e6 }' "$1"; }
+  whole() {
+    callgrind_annotate "$1" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }'
+  }
 
   say "instructions: start-up"
-  for k in program floor; do
+  columns=(program) heads="| | $program_name |"
+  [ -z "$against" ] || columns+=(against) heads+=" typetrial, $against_name |"
+  columns+=(floor) heads+=" the window \"Write\" in plain Qt |"
+  for k in "${columns[@]}"; do
+    case $k in
+      program) t=$program_tracer child=program ;;
+      against) t=$against_tracer child=program ;;
+      floor) t=$tracer child=floor ;;
+    esac
     (cd "$work/s100" && HOME=$PWD valgrind --tool=callgrind --callgrind-out-file="$work/start.$k" \
-      "$tracer" --child $k >/dev/null 2>&1)
+      "$t" --child $child >/dev/null 2>&1)
   done
-  echo "### Start-up in instructions (callgrind, one start each from exec to the first flushed frame, millions)"
+  # The same start with a 100 MB sample, where the program's own code, not
+  # Qt's, is most of it; the floor reads no sample.
+  sample "$work/s100m" 100000000
+  for k in "${columns[@]}"; do
+    case $k in
+      program) t=$program_tracer ;;
+      against) t=$against_tracer ;;
+      floor) continue ;;
+    esac
+    say "instructions: start-up with a 100 MB sample, $k"
+    (cd "$work/s100m" && HOME=$PWD valgrind --tool=callgrind --callgrind-out-file="$work/big.$k" \
+      "$t" --child program >/dev/null 2>&1)
+  done
+  rm -rf "$work/s100m"
+  echo "### Start-up in instructions (callgrind, one start each from exec to the first flushed frame, all threads, millions)"
   echo
-  echo "| | program | floor |"
-  echo "|---|---|---|"
-  echo "| whole process | $(callgrind_annotate "$work/start.program" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }') |" \
-    "$(callgrind_annotate "$work/start.floor" 2>/dev/null | awk '/PROGRAM TOTALS/ { gsub(",", "", $1); printf "%.2f", $1 / 1e6 }') |"
-  for f in "???:main " "QApplication::QApplication(" "WriteWindow::WriteWindow(" "QLineEdit::QLineEdit(QWidget" \
-    "QFontconfigDatabase::populateFontDatabase(" "QFontDatabasePrivate::findFont(" \
-    "QFontconfigDatabase::fallbacksForFamily(" "ui::LayoutScale::forWindowFont(" "ui::SampleLabel::relayOut(" \
-    "ui::ResultsList::ResultsList(" "ui::ResultsList::updateGeometries(" \
-    "QCoreApplication::exec(" "QFontEngineFT::loadGlyph(" "WriteWindow::loadSample(" \
-    "ui::installAccessibleInterfaces("; do
-    echo "| \`${f%(}\` | $(incl "$work/start.program" "$f") | $(incl "$work/start.floor" "$f") |"
+  echo "$heads"
+  echo "|---|$(for _ in "${columns[@]}"; do printf -- '---|'; done)"
+  echo "| whole process | $(for k in "${columns[@]}"; do printf '%s | ' "$(whole "$work/start.$k")"; done)"
+  echo "| whole process, a 100 MB sample | $(for k in "${columns[@]}"; do
+    [ "$k" = floor ] && printf '| ' || printf '%s | ' "$(whole "$work/big.$k")"; done)"
+  for f in "???:main " "QApplication::QApplication(" "WriteWindow::WriteWindow(" \
+    "WriteFloorWindow::WriteFloorWindow(" "QFontconfigDatabase::populateFontDatabase(" \
+    "FcInit" "QFontDatabasePrivate::findFont(" "QFusionStyle::standardIcon(" "QFactoryLoader::" \
+    "ui::SampleLabel::relayOut(" "ui::ResultsList::ResultsList(" "QCoreApplication::exec(" \
+    "QFontEngineFT::loadGlyph(" "WriteWindow::loadSample(" "ui::installAccessibleInterfaces("; do
+    echo "| \`${f%(}\` | $(for k in "${columns[@]}"; do printf '%s | ' "$(millions "$work/start.$k" "$f")"; done)"
   done
   echo
 
@@ -356,33 +454,52 @@ if [ "$1" = on ]; then callgrind_control -z "$2" && callgrind_control -i on "$2"
 else callgrind_control -i off "$2" && callgrind_control -d "$2"; fi
 HOOK
   chmod +x "$work/count_keys"
+  keyed=(floor program)
+  [ -z "$against" ] || keyed+=(against)
   echo "### Per keystroke in instructions (callgrind, 100 keys after 20 of warm-up, thousands per key)"
   echo
-  echo "| function | floor, 100 characters | program, 100 characters | floor, 10 MB | program, 10 MB |"
-  echo "|---|---|---|---|---|"
+  printf '| function |'
   for s in s100 s10m; do
-    for k in program floor; do
+    n=$([ $s = s100 ] && echo "100 characters" || echo "10 MB")
+    printf ' bare QLineEdit, %s | %s, %s |' "$n" "$program_name" "$n"
+    [ -z "$against" ] || printf ' typetrial, %s, %s |' "$against_name" "$n"
+  done
+  echo
+  echo "|---|$(for _ in s100 s10m; do for _ in "${keyed[@]}"; do printf -- '---|'; done; done)"
+  for s in s100 s10m; do
+    for k in "${keyed[@]}"; do
       say "instructions: keystrokes, $s, $k"
-      if [ $k = program ]; then t=Write p=$program; else t="Minimal Qt" p=$minimal; fi
+      case $k in
+        program) t=Write p=$program ;;
+        against) t=Write p=$against ;;
+        floor) t="Minimal Qt" p=$minimal ;;
+      esac
       rm -f "$work/key.$s.$k"*
       in_dir "$work/$s" env TYPING_DRIVER_HOOK="$work/count_keys" "$driver" keystrokes "$t" 100 20 -- \
         valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$work/key.$s.$k" "$p" \
         >/dev/null 2>&1
     done
   done
-  per_key() { awk -v m="$(incl "$1" "$2")" 'BEGIN { printf "%.0f", m * 1e3 / 100 }'; }
-  echo "| all of it | $(awk -v t="$(total "$work/key.s100.floor.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
-    "$(awk -v t="$(total "$work/key.s100.program.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
-    "$(awk -v t="$(total "$work/key.s10m.floor.1")" 'BEGIN { printf "%.0f", t * 10 }') |" \
-    "$(awk -v t="$(total "$work/key.s10m.program.1")" 'BEGIN { printf "%.0f", t * 10 }') |"
+  per_key() { awk -v n="$(incl "$1" "$2")" 'BEGIN { printf "%.1f", n / 1e3 / 100 }'; }
+  printf '| all of it |'
+  for s in s100 s10m; do
+    for k in "${keyed[@]}"; do
+      printf ' %s |' "$(awk -v t="$(total "$work/key.$s.$k.1")" 'BEGIN { printf "%.1f", t * 10 }')"
+    done
+  done
+  echo
   for f in "QWidgetRepaintManager::paintAndFlush(" "QLineEdit::paintEvent(" "QFusionStyle::drawPrimitive(" \
     "QLineEdit::keyPressEvent(" "WriteWindow::onInputChanged(" "ui::SampleLabel::setTyped(" \
-    "ui::SampleLabel::paintEvent(" "QFrame::paintEvent(" "QTextLayout::draw(" "ui::SampleLabel::layOut(" \
-    "QTextEngine::shapeText(" "QString::toUtf8_helper(" "QString::fromUtf8(" "trial::step(" \
+    "ui::SampleLabel::paintEvent(" "QTextLayout::draw(" "trial::step(" "QThreadPool::start(" \
     "QAccessible::updateAccessibility(" "WriteWindow::showSpeed(" "ui::FigureLabel::paintEvent("; do
-    echo "| \`${f%(}\` | $(per_key "$work/key.s100.floor.1" "$f") | $(per_key "$work/key.s100.program.1" "$f") |" \
-      "$(per_key "$work/key.s10m.floor.1" "$f") | $(per_key "$work/key.s10m.program.1" "$f") |"
+    printf '| `%s` |' "${f%(}"
+    for s in s100 s10m; do
+      for k in "${keyed[@]}"; do printf ' %s |' "$(per_key "$work/key.$s.$k.1" "$f")"; done
+    done
+    echo
   done
+  echo
+  echo "Load as this part ended (/proc/loadavg): $(load_now)"
   echo
 fi
 

@@ -19,8 +19,6 @@ run_packages=(
   libxcb1-dev libxcb-xkb-dev libwayland-dev qt6-base-private-dev
   # build and run: keyboard layouts read through libxkbcommon, from xkeyboard-config
   libxkbcommon-x11-dev xkb-data
-  # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
-  libfontconfig-dev
   # build: SQLite's header, to ask it whether the history's file was deleted
   libsqlite3-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to

@@ -16,7 +16,6 @@
 #include "os/io_error.h"
 #include "os/line_index.h"
 #include "os/user_locale.h"
-#include "startup/fontconfig_start.h"
 #include "startup/platform_start.h"
 #include "startup/prepare_application.h"
 
@@ -81,9 +80,6 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  // From here on, beside everything up to the window's first text.
-  startup::FontconfigStart fontconfig;
-
   // Qt sees its own options only: a file named "-reverse" after "--" is ours.
   std::vector<std::string> qtArguments{argc > 0 ? argv[0] : "typetrial"};
   qtArguments.insert(qtArguments.end(), commandLine.qtArguments.begin(),
@@ -98,7 +94,6 @@ int main(int argc, char* argv[]) {
   platformStart.reset();
   prepareSettings();
   startup::prepareApplication();
-  fontconfig.wait();
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
   window.loadSample(sampleFile, commandLine.line.value_or(1));
