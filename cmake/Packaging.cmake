@@ -58,6 +58,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt SQL's SQLite driver too, which the history is written through.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins, libqt6sql6-sqlite")
 # Qt's Wayland plugin makes the window a native Wayland client; without it
-# the program still runs through XWayland.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# the program still runs through XWayland. Qt's translations word the
+# standard dialogs' buttons in the user's language; without them they are
+# in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <utility>
 
@@ -75,7 +76,7 @@ constexpr char kAlsoInvisibleNote[] =
     QT_TRANSLATE_NOOP("WriteWindow",
                       "It also holds characters that show as nothing: character %1 is %2%3; the "
                       "label marks each one, and each is typed as it is (%4).");
-constexpr char kSuchInAll[] = QT_TRANSLATE_NOOP("WriteWindow", " (%1 such characters in all)");
+constexpr char kSuchInAll[] = QT_TRANSLATE_N_NOOP("WriteWindow", " (%n such characters in all)");
 // How a character without a key is typed where the input method offers it
 // (IBus and GTK do); the label marks each one where it stands.
 constexpr char kHowToType[] =
@@ -86,7 +87,10 @@ QString codeOf(char32_t c) {
 }
 
 QString inAll(std::size_t count) {
-  return count > 1 ? WriteWindow::tr(kSuchInAll).arg(count) : QString();
+  // Qt's plurals take an int, and a line of more such characters than that
+  // is past any sample a label shows.
+  const int told = static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+  return count > 1 ? WriteWindow::tr(kSuchInAll, nullptr, told) : QString();
 }
 
 // What the user is told of a sample, line (from 1) of its file, before

@@ -29,6 +29,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 #include "history/csv_export.h"
@@ -163,7 +165,10 @@ HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, 
   lower->setStretchFactor(1, 0);
   lower->setChildrenCollapsible(false);
   const int missedWidth =
-      fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 00000")) + 24;
+      fontMetrics().horizontalAdvance(
+          tr("Character") + u' ' +
+          tr("%1 % of %2").arg(QStringLiteral("100.0"), QStringLiteral("00000"))) +
+      24;
   missed_->setMinimumWidth(missedWidth);
   lower->setSizes({kInitialSize.width() - missedWidth, missedWidth});
   auto* splitter = new QSplitter(Qt::Vertical, this);
@@ -286,7 +291,9 @@ void HistoryWindow::showTotals() {
     return;
   }
   // Each figure kept whole on its line when a narrow window wraps them.
-  const QStringList figures = {tr("Trials: %1").arg(scope_.trials),
+  // A count past an int is past any history; Qt's plurals take an int.
+  const int trials = static_cast<int>(std::min<qint64>(scope_.trials, INT_MAX));
+  const QStringList figures = {tr("Trials: %n", nullptr, trials),
                                tr("Time typing: %1").arg(duration(scope_.ticks)),
                                tr("Best: %1 WPM").arg(best_ ? best_->wpm : 0, 0, 'f', 1),
                                tr("Median of the last ten: %1 WPM")
@@ -358,7 +365,7 @@ void HistoryWindow::showChart() {
   auto* accuracy = new QLineSeries(chart);
   auto* best = new QScatterSeries(chart);
   wpm->setName(shown.sampled
-                   ? tr("WPM (each point the mean of up to %1 trials)").arg(kTrialsPerPoint)
+                   ? tr("WPM (each point the mean of up to %n trials)", nullptr, kTrialsPerPoint)
                    : tr("WPM"));
   accuracy->setName(tr("Accuracy (%)"));
   best->setName(tr("Best"));

@@ -1,5 +1,6 @@
 #include "history/row_tool_tip.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 #include <cmath>
 
@@ -9,7 +10,7 @@ namespace history {
 
 namespace {
 
-constexpr char kRowToolTip[] = "%1 WPM, %2 % accuracy";
+constexpr char kRowToolTip[] = QT_TRANSLATE_NOOP("history::RowToolTip", "%1 WPM, %2 % accuracy");
 // A tenth of a word per minute, as the window History shows it.
 constexpr int kWpmDecimals = 1;
 // Room for the binary error of a product such as 0.29 * 100, which is just
@@ -22,7 +23,7 @@ QString rowToolTip(double cps, double accuracy, char decimalSeparator) {
   QString wpm = QString::number(wordsPerMinute(cps), 'f', kWpmDecimals);
   wpm.replace(u'.', QLatin1Char(decimalSeparator));
   const auto percent = static_cast<int>(std::floor(accuracy * 100 + kPercentSlack));
-  return QString::fromUtf8(kRowToolTip).arg(wpm).arg(percent);
+  return QCoreApplication::translate("history::RowToolTip", kRowToolTip).arg(wpm).arg(percent);
 }
 
 }  // namespace history

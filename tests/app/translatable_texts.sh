@@ -27,6 +27,11 @@ translated=(
   "= Show &weak keys"
   "= Home row"
   "= Shift"
+  "= DISPLAY and WAYLAND_DISPLAY are unset"
+  "= The history window cannot be shown: %1"
+  "= %1: this is the history itself"
+  "= %1 WPM, %2 % accuracy"
+  "= Unknown error"
 )
 fixed=(
   "= Write"

@@ -41,9 +41,12 @@ for need in libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins; do
   grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 
-# A native Wayland window needs Qt's Wayland plugin, which no library pulls in.
+# A native Wayland window needs Qt's Wayland plugin, which no library pulls in;
+# the standard dialogs' buttons in the user's language need Qt's translations.
 recommends=$(field Recommends)
-grep -qE "(^|, )qt6-wayland( |,|$)" <<<"$recommends" || fail "Recommends lacks qt6-wayland: $recommends"
+for want in qt6-wayland qt6-translations-l10n; do
+  grep -qE "(^|, )$want( |,|$)" <<<"$recommends" || fail "Recommends lacks $want: $recommends"
+done
 
 if [ "$failed" -ne 0 ]; then exit 1; fi
 
