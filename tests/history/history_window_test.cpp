@@ -19,6 +19,7 @@
 #include "history/history_table_model.h"
 #include "history/history_window_loader.h"
 #include "history_fixture.h"
+#include "startup/translations.h"
 
 using history::HistoryTableModel;
 using history::fixture::trialOf;
@@ -113,6 +114,8 @@ class HistoryWindowTest : public QObject {
   void refreshKeepsWhatItShows_data();
   void refreshKeepsWhatItShows();
   void opensBesideWriteAndRemembersItsPlace();
+  void speaksTheUsersLanguage_data();
+  void speaksTheUsersLanguage();
 
  private:
   QWidget* open(const QString& digest, const QString& path, QWidget* parent = nullptr);
@@ -398,6 +401,40 @@ void HistoryWindowTest::opensBesideWriteAndRemembersItsPlace() {
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
   QCOMPARE(window->geometry(), place);
+  closeAndWait(window);
+}
+
+// The module's window takes the program's translation, as the program
+// installs it, its count of trials in the plural form of the language.
+void HistoryWindowTest::speaksTheUsersLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QByteArray>("sample");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("trials");
+  QTest::newRow("English, one") << QStringLiteral("en") << QByteArray("other")
+                                << QStringLiteral("History") << QStringLiteral("Trials: 1");
+  QTest::newRow("German") << QStringLiteral("de") << QByteArray("abc") << QStringLiteral("Verlauf")
+                          << QStringLiteral("Versuche: 2");
+  QTest::newRow("Russian, one") << QStringLiteral("ru") << QByteArray("other")
+                                << QStringLiteral("История") << QStringLiteral("1 попытка");
+  QTest::newRow("Russian, two") << QStringLiteral("ru") << QByteArray("abc")
+                                << QStringLiteral("История") << QStringLiteral("2 попытки");
+  QTest::newRow("Polish, two") << QStringLiteral("pl") << QByteArray("abc")
+                               << QStringLiteral("Historia") << QStringLiteral("2 próby");
+}
+
+void HistoryWindowTest::speaksTheUsersLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QByteArray, sample);
+  QFETCH(QString, title);
+  QFETCH(QString, trials);
+  startup::Translations translations{QLocale(language)};
+  translations.install();
+  QWidget* window = open(history::sampleDigest(sample), path_);
+  QVERIFY(window);
+  QCOMPARE(window->windowTitle(), title);
+  QVERIFY2(totalsOf(window).startsWith(trials + QStringLiteral("    ")),
+           qPrintable(totalsOf(window)));
   closeAndWait(window);
 }
 
