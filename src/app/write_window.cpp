@@ -68,8 +68,6 @@ constexpr char kInputName[] = QT_TRANSLATE_NOOP("WriteWindow", "Typing input");
 constexpr char kResultsName[] = QT_TRANSLATE_NOOP("WriteWindow", "Results");
 constexpr char kCornerName[] = QT_TRANSLATE_NOOP("WriteWindow", "Sample file and line");
 
-// The corner is wide enough for any file and line it tells.
-constexpr int kCornerWidth = 330;
 constexpr int kCornerMargin = 8;
 
 }  // namespace
@@ -98,10 +96,12 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   // In the window, never a desktop's global menu: the layout below it is
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
+  // The menus take the width their titles need in the user's language, the
+  // corner all the rest: fixed, so a new text never needs the menu bar laid
+  // out again, and the file's name elided to what the line leaves of it.
+  const int menusWidth = menuBar_->sizeHint().width();
   menuBar_->setCornerWidget(corner_);
-  // Wide enough for any text it shows, so a new text never needs the menu
-  // bar laid out again.
-  corner_->setFixedWidth(scale(kCornerWidth));
+  corner_->setFixedWidth(scale(kContentSize).width() - menusWidth);
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   corner_->setContentsMargins(0, 0, scale(kCornerMargin), 0);
   const int menuHeight = menuBar_->sizeHint().height();

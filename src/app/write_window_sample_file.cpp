@@ -44,8 +44,6 @@ constexpr char kCornerLine[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2 of 
 constexpr char kCornerLineUncounted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2");
 constexpr char kCornerCounting[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2, counting lines");
 constexpr char kCornerNoFile[] = QT_TRANSLATE_NOOP("WriteWindow", "No file open");
-// Room for the name, so that a long one never crowds out the menus.
-constexpr int kCornerNameWidth = 200;
 
 // The notes on a sample that no trial can complete, or that holds what
 // shows as nothing; each names the line of the file the sample is.
@@ -339,16 +337,16 @@ void WriteWindow::onCountFailed(std::exception_ptr error) {
 void WriteWindow::updateCorner() {
   QString shown = tr(kCornerNoFile);
   if (lines_) {
+    const auto withName = [this](const QString& name) {
+      if (lines_->counted()) return tr(kCornerLine).arg(name).arg(lineNumber_).arg(lines_->count());
+      if (counter_ && counter_->counting()) return tr(kCornerCounting).arg(name).arg(lineNumber_);
+      return tr(kCornerLineUncounted).arg(name).arg(lineNumber_);
+    };
+    // The line and its words whole, in any language; the name in what is left.
+    const QFontMetrics metrics = corner_->fontMetrics();
+    const int room = corner_->contentsRect().width() - metrics.horizontalAdvance(withName({}));
     const QString name = QFileInfo(QFile::decodeName(lines_->path().c_str())).fileName();
-    const QString elided =
-        corner_->fontMetrics().elidedText(name, Qt::ElideMiddle, kCornerNameWidth);
-    if (lines_->counted()) {
-      shown = tr(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count());
-    } else if (counter_ && counter_->counting()) {
-      shown = tr(kCornerCounting).arg(elided).arg(lineNumber_);
-    } else {
-      shown = tr(kCornerLineUncounted).arg(elided).arg(lineNumber_);
-    }
+    shown = withName(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)));
   }
   corner_->setText(shown);
   corner_->setAccessibleName(shown);

@@ -57,6 +57,9 @@ constexpr QSize kInitialSize{1000, 680};
 // The least it is useful at: the chart readable, the table's figures whole.
 constexpr QSize kLeastSize{640, 460};
 constexpr qreal kBestMarkerSize = 16;
+constexpr int kLeastChartHeight = 220;
+// The lines of text of the chart beside its plot (keepAxisTitlesWhole()).
+constexpr int kChartTextLines = 7;
 
 // Qt tells a top-level widget of its own class to screen readers as a
 // filler; this one is a window, named by its title.
@@ -144,7 +147,7 @@ HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, 
   missed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   missed_->setAccessibleName(tr("Characters missed most"));
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumHeight(220);
+  chart_->setMinimumHeight(kLeastChartHeight);
   chart_->setAccessibleName(tr("Words per minute and accuracy over time"));
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A narrow window wraps the totals rather than cutting them off.
@@ -440,6 +443,25 @@ void HistoryWindow::showChart() {
   chart_->setChart(chart);
   delete old;
   applyPalette();
+  keepAxisTitlesWhole();
+}
+
+void HistoryWindow::keepAxisTitlesWhole() {
+  // Qt Charts cuts a vertical axis's title to the plot's height, so the plot
+  // is kept as tall as the longest in the language ("Genauigkeit (%)"), in
+  // the theme's fonts. The rest of the chart is its margins and some seven
+  // lines of labels: the legend, the time axis's labels and title, and the
+  // labels that stand over the plot's ends.
+  QChart* chart = chart_->chart();
+  int longest = 0;
+  int line = 0;
+  for (const QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+    longest =
+        std::max(longest, QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText()));
+    line = std::max(line, QFontMetrics(axis->labelsFont()).height());
+  }
+  const int rest = chart->margins().top() + chart->margins().bottom() + kChartTextLines * line;
+  chart_->setMinimumHeight(std::max(kLeastChartHeight, longest + rest));
 }
 
 void HistoryWindow::applyPalette() {

@@ -1,15 +1,18 @@
 // The window "Write" in each language the program is translated into: the
 // program's own words in that language, the trial's texts (the title, the
 // column titles, the placeholder, the rows, the closing message, the log
-// line and the error box) as they are in every language.
+// line and the error box) as they are in every language, and the longer
+// words with room enough.
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <chrono>
 #include <memory>
 
@@ -184,8 +187,40 @@ void LanguagesTest::trialTextsStayAsTheyAre() {
   QCOMPARE(answerer_->shown[2].text, QStringLiteral("File not found."));
   answerer_->shown.clear();
 
-  window.loadSample();
+  // The longer words take their room: every menu on the bar, none behind
+  // its overflow button, and the corner's line whole beside a long name.
   window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const auto* more =
+      controls.menuBar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  QVERIFY(more == nullptr || !more->isVisible());
+  const auto* corner = window.findChild<QLabel*>(QStringLiteral("corner"));
+  QVERIFY(corner);
+  for (QAction* title : controls.menuBar->actions()) {
+    QVERIFY2(controls.menuBar->actionGeometry(title).right() < corner->geometry().left(),
+             qPrintable(title->text()));
+  }
+  const QString longName = QString(120, u'n') + QStringLiteral(".txt");
+  writeFile(work_.filePath(longName), QByteArray(kSample25) + QByteArray(123456, '\n'));
+  window.loadSample(work_.filePath(longName).toStdString());
+  // First while its lines are counted, which the loop has not yet told.
+  const QString counting = QCoreApplication::translate("WriteWindow", "%1, line %2, counting lines")
+                               .arg(QString())
+                               .arg(1);
+  QVERIFY2(corner->text().endsWith(counting), qPrintable(corner->text()));
+  QVERIFY2(
+      corner->fontMetrics().horizontalAdvance(corner->text()) <= corner->contentsRect().width(),
+      qPrintable(corner->text()));
+  const QString lineOfMany = QCoreApplication::translate("WriteWindow", "%1, line %2 of %3")
+                                 .arg(QString())
+                                 .arg(1)
+                                 .arg(123456);
+  QTRY_VERIFY2(corner->text().endsWith(lineOfMany), qPrintable(corner->text()));
+  QVERIFY2(
+      corner->fontMetrics().horizontalAdvance(corner->text()) <= corner->contentsRect().width(),
+      qPrintable(corner->text()));
+
+  window.loadSample();
   const QString sample = QString::fromUtf8(kSample25);
   QTest::keyClicks(controls.input, sample.chopped(1));
   clock_.advance(5230ms);

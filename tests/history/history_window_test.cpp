@@ -1,5 +1,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
@@ -435,6 +437,15 @@ void HistoryWindowTest::speaksTheUsersLanguage() {
   QCOMPARE(window->windowTitle(), title);
   QVERIFY2(totalsOf(window).startsWith(trials + QStringLiteral("    ")),
            qPrintable(totalsOf(window)));
+  // At its least size the plot is as tall as the longest axis title, which
+  // Qt Charts would cut to the plot's height.
+  window->resize(window->minimumSize());
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QChart* chart = window->findChild<QChartView*>(QStringLiteral("chart"))->chart();
+  for (const QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+    const int titleWidth = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
+    QTRY_VERIFY2(chart->plotArea().height() >= titleWidth, qPrintable(axis->titleText()));
+  }
   closeAndWait(window);
 }
 
