@@ -31,6 +31,7 @@
 #include "os/user_locale.h"
 #include "startup/fontconfig_start.h"
 #include "startup/prepare_application.h"
+#include "startup/translations.h"
 
 namespace {
 
@@ -99,10 +100,13 @@ class FirstFrame : public QObject {
 int programChild(int argc, char** argv, Trace& trace) {
   // The steps of src/app/main.cpp, in its order.
   const char decimalSeparator = os::localeDecimalSeparator();
-  const CommandLine commandLine = readCommandLine({});
+  startup::Translations translations;
+  trace.mark("translations");
+  const CommandLine commandLine = readCommandLine({}, &translations);
   trace.mark("command_line");
   startup::FontconfigStart fontconfig;
   QApplication app(argc, argv);
+  translations.install();
   trace.mark("qapplication");
   prepareSettings();
   startup::prepareApplication();
