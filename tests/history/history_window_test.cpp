@@ -1,10 +1,11 @@
 #include <QAbstractItemView>
 #include <QAccessible>
-#include <QChart>
-#include <QChartView>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -50,6 +51,19 @@ QList<double> wpmsShown(QTableView* table) {
 // The totals line as it reads, its figures' own spaces as plain ones.
 QString totalsOf(QWidget* window) {
   return window->findChild<QLabel*>(QStringLiteral("totals"))->text().replace(QChar::Nbsp, u' ');
+}
+
+// The chart the window shows, found as a QObject in its view's scene: this
+// test links no Qt Charts, which the window's module loads (see
+// opensWithChartsLoadedOnlyNow), so it reads the chart by its properties.
+const QObject* chartOf(QWidget* window) {
+  const auto* view = window->findChild<QGraphicsView*>(QStringLiteral("chart"));
+  if (view == nullptr || view->scene() == nullptr) return nullptr;
+  for (QGraphicsItem* item : view->scene()->items()) {
+    const QGraphicsObject* object = item->toGraphicsObject();
+    if (object && object->metaObject()->indexOfProperty("plotArea") >= 0) return object;
+  }
+  return nullptr;
 }
 
 // The trial a row lists.
@@ -441,11 +455,19 @@ void HistoryWindowTest::speaksTheUsersLanguage() {
   // Qt Charts would cut to the plot's height.
   window->resize(window->minimumSize());
   QVERIFY(QTest::qWaitForWindowExposed(window));
-  const QChart* chart = window->findChild<QChartView*>(QStringLiteral("chart"))->chart();
-  for (const QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
-    const int titleWidth = QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText());
-    QTRY_VERIFY2(chart->plotArea().height() >= titleWidth, qPrintable(axis->titleText()));
+  const QObject* chart = chartOf(window);
+  QVERIFY(chart);
+  int titles = 0;
+  for (const QObject* axis : chart->findChildren<QObject*>()) {
+    if (axis->property("orientation").value<Qt::Orientation>() != Qt::Vertical) continue;
+    const QString axisTitle = axis->property("titleText").toString();
+    const int titleWidth =
+        QFontMetrics(axis->property("titleFont").value<QFont>()).horizontalAdvance(axisTitle);
+    QTRY_VERIFY2(chart->property("plotArea").toRectF().height() >= titleWidth,
+                 qPrintable(axisTitle));
+    ++titles;
   }
+  QCOMPARE(titles, 2);
   closeAndWait(window);
 }
 
