@@ -75,7 +75,8 @@ QString fillHistory(history::HistoryStore& store, int trials, int days, unsigned
       ++correct;
     }
     trial.accuracy = static_cast<double>(correct) / static_cast<double>(insertions);
-    if (auto error = store.record(trial)) return *error;
+    const history::WriteOutcome outcome = store.write(trial);
+    if (outcome.result != history::WriteOutcome::Result::written) return outcome.error;
   }
   return {};
 }

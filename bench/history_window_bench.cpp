@@ -42,7 +42,8 @@ double timed(QWidget* window, const std::function<void()>& work) {
 }
 
 QWidget* open(const QString& path, const QString& digest) {
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(nullptr, digest, path);
+  const history::OpenedHistoryWindow opened =
+      history::openHistoryWindow(nullptr, digest, QFile::encodeName(path));
   if (!opened.window) {
     std::fprintf(stderr, "%s\n", qPrintable(opened.error));
     std::exit(1);
@@ -95,7 +96,7 @@ Export exportAll(const QString& history, const QString& csv) {
   const qint64 before = statusKb("VmRSS:");
   QElapsedTimer timer;
   timer.start();
-  if (history::exportHistoryCommand(csv, history) != 0) std::exit(1);
+  if (history::exportHistoryCommand(csv, QFile::encodeName(history)) != 0) std::exit(1);
   result.ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
   result.peakKb = statusKb("VmHWM:") - before;
   result.bytes = QFile(csv).size();
@@ -119,7 +120,7 @@ int main(int argc, char* argv[]) {
   if (path.isEmpty()) {
     path = dir.filePath(QStringLiteral("history.sqlite"));
     const int trials = args.size() > 1 ? args[1].toInt() : 100000;
-    history::HistoryStore store(path, QStringLiteral("bench-fill"));
+    history::HistoryStore store(QFile::encodeName(path), QStringLiteral("bench-fill"));
     bench::fillHistory(store, 1, 365, 1);
     QSqlQuery(QSqlDatabase::database(QStringLiteral("bench-fill")))
         .exec(QStringLiteral("PRAGMA synchronous = OFF"));
@@ -130,7 +131,8 @@ int main(int argc, char* argv[]) {
     }
   }
   // A history of an older program is brought to this one's schema by its
-  // next trial recorded, once: that trial's wait.
+  // next trial recorded, once: how long that trial takes to be written, on
+  // the history's thread.
   double migratedMs = -1;
   int version = 0;
   {
@@ -143,7 +145,7 @@ int main(int argc, char* argv[]) {
   }
   QSqlDatabase::removeDatabase(QStringLiteral("version"));
   if (version < history::kSchemaVersion && !asItIs) {
-    history::HistoryStore store(path, QStringLiteral("bench-migrate"));
+    history::HistoryStore store(QFile::encodeName(path), QStringLiteral("bench-migrate"));
     QElapsedTimer timer;
     timer.start();
     if (const QString error = bench::fillHistory(store, 1, 1, 3); !error.isEmpty()) {

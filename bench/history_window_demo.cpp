@@ -3,6 +3,7 @@
 // for screenshots, in the user's language; the current sample is the
 // made-up history's main one.
 #include <QApplication>
+#include <QFile>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
@@ -36,7 +37,8 @@ int main(int argc, char* argv[]) {
   }
   const QString digest =
       args.contains(QStringLiteral("--all")) ? QString() : bench::mainSampleDigest();
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(nullptr, digest, args[1]);
+  const history::OpenedHistoryWindow opened =
+      history::openHistoryWindow(nullptr, digest, QFile::encodeName(args[1]));
   if (!opened.window) {
     std::fprintf(stderr, "%s\n", qPrintable(opened.error));
     return 1;

@@ -3,6 +3,7 @@
 //   typetrial_make_history <file> [trials] [days]
 // 300 trials over 21 days by default. The file must not exist yet.
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -21,7 +22,7 @@ int main(int argc, char* argv[]) {
   const int trials = args.size() > 2 ? args[2].toInt() : 300;
   const int days = args.size() > 3 ? args[3].toInt() : 21;
   const QString connection = QStringLiteral("make-history");
-  history::HistoryStore store(args[1], connection);
+  history::HistoryStore store(QFile::encodeName(args[1]), connection);
   // A scratch file: no need to wait for the disk at every trial.
   const QString first = bench::fillHistory(store, 1, days, 1);
   if (first.isEmpty())

@@ -20,6 +20,8 @@ run_packages=(
   libxkbcommon-x11-dev xkb-data
   # build: fontconfig is loaded ahead of Qt at start, on a thread of its own
   libfontconfig-dev
+  # build: SQLite's header, to ask it whether the history's file was deleted
+  libsqlite3-dev
   # run: Qt's X11 and Wayland platform plugins, the fonts the window falls back to
   qt6-qpa-plugins qt6-wayland fonts-dejavu-core
   # run: Qt SQL's SQLite driver, which the history is written through
@@ -48,6 +50,8 @@ test_packages=(
   valgrind
   # tests: a real X server, typing into it
   xvfb xdotool x11-utils
+  # tests: another process holding the history locked
+  sqlite3
   # tests: a headless Wayland compositor, typing into it and screenshots of it
   sway wtype grim
   # tests: an IBus daemon with its m17n engines and the simple engine's dead keys

@@ -4,50 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: typetrial [--line N] [--no-history] [FILE]
-  or:  typetrial --export-history FILE
-Time how fast you type a line of text: the first line of FILE, or of
-file.txt in the working directory when no FILE is given.
-
-      --line N      start on line N of the file
-      --no-history  record no trial in the history for this run
-      --export-history FILE
-                    write every trial of the history to FILE as CSV (&quot;-&quot;:
-                    standard output), and exit
-      --help        display this help and exit
-      --version     output version information and exit
-
-Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
-  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
-  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
-  -stylesheet FILE, -reverse, -widgetcount.
-
-Full documentation: man typetrial
-</source>
-        <translation>Aufruf: typetrial [--line N] [--no-history] [DATEI]
-  oder: typetrial --export-history DATEI
-Misst, wie schnell Sie eine Zeile Text tippen: die erste Zeile von DATEI oder,
-wenn keine DATEI angegeben ist, von file.txt im Arbeitsverzeichnis.
-
-      --line N      mit Zeile N der Datei beginnen
-      --no-history  in diesem Lauf keinen Versuch im Verlauf speichern
-      --export-history DATEI
-                    alle Versuche des Verlaufs als CSV in DATEI schreiben
-                    („-“: Standardausgabe) und beenden
-      --help        diese Hilfe anzeigen und beenden
-      --version     Versionsinformation anzeigen und beenden
-
-Die Standardoptionen von Qt werden an Qt weitergegeben, nur vor „--“:
-  -platform NAME, -platformpluginpath PFAD, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRIE, -qwindowgeometry GEOMETRIE,
-  -qwindowicon SYMBOL, -qwindowtitle TITEL, -session ID, -style NAME,
-  -stylesheet DATEI, -reverse, -widgetcount.
-
-Vollständige Dokumentation: man typetrial
-</translation>
-    </message>
-    <message>
         <source>typetrial %1
 MIT License
 </source>
@@ -100,6 +56,69 @@ Try &apos;typetrial --help&apos; for more information.
             <numerusform>typetrial: Zeile %1 liegt hinter dem Ende von „%2“, das %n Zeilen hat
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: typetrial [--line N] [--no-history] [FILE]
+  or:  typetrial [OPTION]... --lesson NAME
+  or:  typetrial --lessons
+  or:  typetrial --export-history FILE
+Time how fast you type a line of text: the first line of FILE, or of
+file.txt in the working directory when no FILE is given.
+
+      --line N       start on line N of the file
+      --lesson NAME  start on the lesson NAME of the course
+      --lessons      list the lessons, each by its name and title, and exit
+      --drill        start on a drill of the keys you miss most and type
+                     slowest, made of the file&apos;s words or the word list&apos;s
+      --no-history   record no trial in the history for this run
+      --export-history FILE
+                     write every trial of the history to FILE as CSV (&quot;-&quot;:
+                     standard output), and exit
+      --help         display this help and exit
+      --version      output version information and exit
+
+Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
+  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
+  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
+  -stylesheet FILE, -reverse, -widgetcount.
+
+Full documentation: man typetrial
+</source>
+        <translation>Aufruf: typetrial [--line N] [--no-history] [DATEI]
+  oder: typetrial [OPTION]... --lesson NAME
+  oder: typetrial --lessons
+  oder: typetrial --export-history DATEI
+Misst, wie schnell Sie eine Zeile Text tippen: die erste Zeile von DATEI oder,
+wenn keine DATEI angegeben ist, von file.txt im Arbeitsverzeichnis.
+
+      --line N       mit Zeile N der Datei beginnen
+      --lesson NAME  mit der Lektion NAME des Kurses beginnen
+      --lessons      die Lektionen mit Namen und Titel auflisten und beenden
+      --drill        mit einer Übung der Tasten beginnen, die Sie am
+                     häufigsten verfehlen und am langsamsten tippen, aus den
+                     Wörtern der Datei oder der Wortliste
+      --no-history   in diesem Lauf keinen Versuch im Verlauf speichern
+      --export-history DATEI
+                     alle Versuche des Verlaufs als CSV in DATEI schreiben
+                     („-“: Standardausgabe) und beenden
+      --help         diese Hilfe anzeigen und beenden
+      --version      Versionsinformation anzeigen und beenden
+
+Die Standardoptionen von Qt werden an Qt weitergegeben, nur vor „--“:
+  -platform NAME, -platformpluginpath PFAD, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRIE, -qwindowgeometry GEOMETRIE,
+  -qwindowicon SYMBOL, -qwindowtitle TITEL, -session ID, -style NAME,
+  -stylesheet DATEI, -reverse, -widgetcount.
+
+Vollständige Dokumentation: man typetrial
+</translation>
+    </message>
+    <message>
+        <source>typetrial: there is no lesson &apos;%1&apos;; &apos;typetrial --lessons&apos; lists them
+</source>
+        <translation>typetrial: es gibt keine Lektion „%1“; „typetrial --lessons“ listet sie auf
+</translation>
     </message>
 </context>
 <context>
@@ -186,6 +205,33 @@ Try &apos;typetrial --help&apos; for more information.
     <message>
         <source>Sentences</source>
         <translation>Sätze</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Lektionen</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lektion</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Beste WpM</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Beste Genauigkeit</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Versuche</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Starten</translation>
     </message>
 </context>
 <context>
@@ -369,6 +415,22 @@ Try &apos;typetrial --help&apos; for more information.
         <source>Ctrl+Shift+U, its code in hexadecimal, then Space</source>
         <translation>Strg+Umschalt+U, sein Code hexadezimal, dann Leertaste</translation>
     </message>
+    <message>
+        <source>No drill can be made: the sample file has no words to drill on, and the word list /usr/share/dict/words cannot be read (Debian&apos;s package wamerican has it).</source>
+        <translation>Es lässt sich keine Übung erstellen: Die Vorlagendatei hat keine Wörter zum Üben, und die Wortliste /usr/share/dict/words kann nicht gelesen werden (Debians Paket wamerican enthält sie).</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons…</source>
+        <translation>&amp;Lektionen…</translation>
+    </message>
+    <message>
+        <source>&amp;Drill Weak Keys</source>
+        <translation>&amp;Schwache Tasten üben</translation>
+    </message>
+    <message>
+        <source>Drill: %1</source>
+        <translation>Übung: %1</translation>
+    </message>
 </context>
 <context>
     <name>history::CsvExport</name>
@@ -391,9 +453,42 @@ Try &apos;typetrial --help&apos; for more information.
         <source>%1: Qt&apos;s SQLite driver is missing</source>
         <translation>%1: Der SQLite-Treiber von Qt fehlt</translation>
     </message>
+</context>
+<context>
+    <name>history::HistoryRecorder</name>
+    <message>
+        <source>A trial could not be written to the history and is lost: %1</source>
+        <translation>Ein Versuch konnte nicht in den Verlauf geschrieben werden und ist verloren: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n Versuch konnte nicht in den Verlauf geschrieben werden und ist verloren: %1</numerusform>
+            <numerusform>%n Versuche konnten nicht in den Verlauf geschrieben werden und sind verloren: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryStore</name>
     <message>
         <source>%1: it is of a newer version (%2)</source>
         <translation>%1: Die Datei hat eine neuere Version (%2)</translation>
+    </message>
+    <message>
+        <source>%1: it is another program&apos;s database, not a typetrial history, and is left as it is</source>
+        <translation>%1: Das ist die Datenbank eines anderen Programms, kein Verlauf von typetrial, und sie bleibt, wie sie ist</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s SQLite driver is missing</source>
+        <translation>%1: Der SQLite-Treiber von Qt fehlt</translation>
+    </message>
+    <message>
+        <source>any file: there is no home folder to keep it in</source>
+        <translation>in keiner Datei, denn es gibt keinen persönlichen Ordner für ihn</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made (%2)</source>
+        <translation>%1: Der Ordner kann nicht angelegt werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -576,10 +671,25 @@ Try &apos;typetrial --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>history::RecordWriter</name>
+    <message>
+        <source>%1 was deleted or replaced while the program ran: the trials since are kept in a new history there</source>
+        <translation>%1 wurde gelöscht oder ersetzt, während das Programm lief: Die Versuche seitdem werden dort in einem neuen Verlauf gespeichert</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1</source>
+        <translation>Der Verlauf kann nicht geschrieben werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>history::RowToolTip</name>
     <message>
-        <source>%1 WPM, %2 % accuracy</source>
-        <translation>%1 WpM, %2 % Genauigkeit</translation>
+        <source>%1 WPM, %2 accuracy</source>
+        <translation>%1 WpM, %2 Genauigkeit</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,16 @@
     </message>
 </context>
 <context>
+    <name>history::HistoryRecorder</name>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n trial could not be written to the history and is lost: %1</numerusform>
+            <numerusform>%n trials could not be written to the history and are lost: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>history::HistoryWindow</name>
     <message numerus="yes">
         <source>Trials: %n</source>

@@ -4,50 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: typetrial [--line N] [--no-history] [FILE]
-  or:  typetrial --export-history FILE
-Time how fast you type a line of text: the first line of FILE, or of
-file.txt in the working directory when no FILE is given.
-
-      --line N      start on line N of the file
-      --no-history  record no trial in the history for this run
-      --export-history FILE
-                    write every trial of the history to FILE as CSV (&quot;-&quot;:
-                    standard output), and exit
-      --help        display this help and exit
-      --version     output version information and exit
-
-Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
-  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
-  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
-  -stylesheet FILE, -reverse, -widgetcount.
-
-Full documentation: man typetrial
-</source>
-        <translation>Uso: typetrial [--line N] [--no-history] [ARCHIVO]
- o:  typetrial --export-history ARCHIVO
-Mide lo rápido que escribe una línea de texto: la primera línea de ARCHIVO o,
-si no se da ningún ARCHIVO, de file.txt en el directorio de trabajo.
-
-      --line N      empezar en la línea N del archivo
-      --no-history  no guardar ningún intento en el historial en esta sesión
-      --export-history ARCHIVO
-                    escribir todos los intentos del historial en ARCHIVO
-                    como CSV («-»: salida estándar) y salir
-      --help        mostrar esta ayuda y salir
-      --version     mostrar la información de versión y salir
-
-Las opciones estándar de Qt se pasan a Qt, solo antes de «--»:
-  -platform NOMBRE, -platformpluginpath RUTA, -platformtheme NOMBRE,
-  -plugin NOMBRE, -display PANTALLA, -geometry GEOMETRÍA,
-  -qwindowgeometry GEOMETRÍA, -qwindowicon ICONO, -qwindowtitle TÍTULO,
-  -session ID, -style NOMBRE, -stylesheet ARCHIVO, -reverse, -widgetcount.
-
-Documentación completa: man typetrial
-</translation>
-    </message>
-    <message>
         <source>typetrial %1
 MIT License
 </source>
@@ -100,6 +56,70 @@ Pruebe «typetrial --help» para más información.
             <numerusform>typetrial: la línea %1 está más allá del final de «%2», que tiene %n líneas
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: typetrial [--line N] [--no-history] [FILE]
+  or:  typetrial [OPTION]... --lesson NAME
+  or:  typetrial --lessons
+  or:  typetrial --export-history FILE
+Time how fast you type a line of text: the first line of FILE, or of
+file.txt in the working directory when no FILE is given.
+
+      --line N       start on line N of the file
+      --lesson NAME  start on the lesson NAME of the course
+      --lessons      list the lessons, each by its name and title, and exit
+      --drill        start on a drill of the keys you miss most and type
+                     slowest, made of the file&apos;s words or the word list&apos;s
+      --no-history   record no trial in the history for this run
+      --export-history FILE
+                     write every trial of the history to FILE as CSV (&quot;-&quot;:
+                     standard output), and exit
+      --help         display this help and exit
+      --version      output version information and exit
+
+Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
+  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
+  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
+  -stylesheet FILE, -reverse, -widgetcount.
+
+Full documentation: man typetrial
+</source>
+        <translation>Uso: typetrial [--line N] [--no-history] [ARCHIVO]
+ o:  typetrial [OPCIÓN]... --lesson NOMBRE
+ o:  typetrial --lessons
+ o:  typetrial --export-history ARCHIVO
+Mide lo rápido que escribe una línea de texto: la primera línea de ARCHIVO o,
+si no se da ningún ARCHIVO, de file.txt en el directorio de trabajo.
+
+      --line N         empezar en la línea N del archivo
+      --lesson NOMBRE  empezar en la lección NOMBRE del curso
+      --lessons        mostrar las lecciones, cada una con su nombre y su
+                       título, y salir
+      --drill          empezar con un ejercicio de las teclas que más falla y
+                       más despacio escribe, hecho con las palabras del
+                       archivo o de la lista de palabras
+      --no-history     no guardar ningún intento en el historial en esta sesión
+      --export-history ARCHIVO
+                       escribir todos los intentos del historial en ARCHIVO
+                       como CSV («-»: salida estándar) y salir
+      --help           mostrar esta ayuda y salir
+      --version        mostrar la información de versión y salir
+
+Las opciones estándar de Qt se pasan a Qt, solo antes de «--»:
+  -platform NOMBRE, -platformpluginpath RUTA, -platformtheme NOMBRE,
+  -plugin NOMBRE, -display PANTALLA, -geometry GEOMETRÍA,
+  -qwindowgeometry GEOMETRÍA, -qwindowicon ICONO, -qwindowtitle TÍTULO,
+  -session ID, -style NOMBRE, -stylesheet ARCHIVO, -reverse, -widgetcount.
+
+Documentación completa: man typetrial
+</translation>
+    </message>
+    <message>
+        <source>typetrial: there is no lesson &apos;%1&apos;; &apos;typetrial --lessons&apos; lists them
+</source>
+        <translation>typetrial: no hay ninguna lección «%1»; «typetrial --lessons» las muestra
+</translation>
     </message>
 </context>
 <context>
@@ -186,6 +206,33 @@ Pruebe «typetrial --help» para más información.
     <message>
         <source>Sentences</source>
         <translation>Frases</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Lecciones</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lección</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Mejor PPM</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Mejor precisión</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Intentos</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Empezar</translation>
     </message>
 </context>
 <context>
@@ -369,6 +416,22 @@ Pruebe «typetrial --help» para más información.
         <source>Ctrl+Shift+U, its code in hexadecimal, then Space</source>
         <translation>Ctrl+Mayús+U, su código en hexadecimal y luego Espacio</translation>
     </message>
+    <message>
+        <source>No drill can be made: the sample file has no words to drill on, and the word list /usr/share/dict/words cannot be read (Debian&apos;s package wamerican has it).</source>
+        <translation>No se puede crear ningún ejercicio: el archivo de muestra no tiene palabras con las que practicar, y no se puede leer la lista de palabras /usr/share/dict/words (la contiene el paquete wamerican de Debian).</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons…</source>
+        <translation>&amp;Lecciones…</translation>
+    </message>
+    <message>
+        <source>&amp;Drill Weak Keys</source>
+        <translation>&amp;Practicar las teclas débiles</translation>
+    </message>
+    <message>
+        <source>Drill: %1</source>
+        <translation>Ejercicio: %1</translation>
+    </message>
 </context>
 <context>
     <name>history::CsvExport</name>
@@ -391,9 +454,42 @@ Pruebe «typetrial --help» para más información.
         <source>%1: Qt&apos;s SQLite driver is missing</source>
         <translation>%1: falta el controlador SQLite de Qt</translation>
     </message>
+</context>
+<context>
+    <name>history::HistoryRecorder</name>
+    <message>
+        <source>A trial could not be written to the history and is lost: %1</source>
+        <translation>Un intento no se pudo escribir en el historial y se ha perdido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n intento no se pudo escribir en el historial y se ha perdido: %1</numerusform>
+            <numerusform>%n intentos no se pudieron escribir en el historial y se han perdido: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryStore</name>
     <message>
         <source>%1: it is of a newer version (%2)</source>
         <translation>%1: es de una versión más reciente (%2)</translation>
+    </message>
+    <message>
+        <source>%1: it is another program&apos;s database, not a typetrial history, and is left as it is</source>
+        <translation>%1: es la base de datos de otro programa, no un historial de typetrial, y se deja como está</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s SQLite driver is missing</source>
+        <translation>%1: falta el controlador SQLite de Qt</translation>
+    </message>
+    <message>
+        <source>any file: there is no home folder to keep it in</source>
+        <translation>en ningún archivo: no hay carpeta personal donde guardarlo</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made (%2)</source>
+        <translation>%1: no se puede crear su carpeta (%2)</translation>
     </message>
 </context>
 <context>
@@ -576,10 +672,25 @@ Pruebe «typetrial --help» para más información.
     </message>
 </context>
 <context>
+    <name>history::RecordWriter</name>
+    <message>
+        <source>%1 was deleted or replaced while the program ran: the trials since are kept in a new history there</source>
+        <translation>%1 se borró o se sustituyó mientras el programa se ejecutaba: los intentos desde entonces se guardan allí en un historial nuevo</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1</source>
+        <translation>No se puede escribir el historial: %1</translation>
+    </message>
+</context>
+<context>
     <name>history::RowToolTip</name>
     <message>
-        <source>%1 WPM, %2 % accuracy</source>
-        <translation>%1 PPM, %2 % de precisión</translation>
+        <source>%1 WPM, %2 accuracy</source>
+        <translation>%1 PPM, %2 de precisión</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -4,51 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: typetrial [--line N] [--no-history] [FILE]
-  or:  typetrial --export-history FILE
-Time how fast you type a line of text: the first line of FILE, or of
-file.txt in the working directory when no FILE is given.
-
-      --line N      start on line N of the file
-      --no-history  record no trial in the history for this run
-      --export-history FILE
-                    write every trial of the history to FILE as CSV (&quot;-&quot;:
-                    standard output), and exit
-      --help        display this help and exit
-      --version     output version information and exit
-
-Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
-  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
-  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
-  -stylesheet FILE, -reverse, -widgetcount.
-
-Full documentation: man typetrial
-</source>
-        <translation>Utilisation : typetrial [--line N] [--no-history] [FICHIER]
-         ou : typetrial --export-history FICHIER
-Mesure la vitesse à laquelle vous tapez une ligne de texte : la première
-ligne de FICHIER ou, sans FICHIER, de file.txt dans le répertoire de travail.
-
-      --line N      commencer à la ligne N du fichier
-      --no-history  n&apos;enregistrer aucun essai dans l&apos;historique pour cette
-                    exécution
-      --export-history FICHIER
-                    écrire tous les essais de l&apos;historique dans FICHIER au
-                    format CSV (« - » : sortie standard), puis quitter
-      --help        afficher cette aide et quitter
-      --version     afficher les informations de version et quitter
-
-Les options standard de Qt sont transmises à Qt, avant « -- » seulement :
-  -platform NOM, -platformpluginpath CHEMIN, -platformtheme NOM, -plugin NOM,
-  -display AFFICHAGE, -geometry GÉOMÉTRIE, -qwindowgeometry GÉOMÉTRIE,
-  -qwindowicon ICÔNE, -qwindowtitle TITRE, -session ID, -style NOM,
-  -stylesheet FICHIER, -reverse, -widgetcount.
-
-Documentation complète : man typetrial
-</translation>
-    </message>
-    <message>
         <source>typetrial %1
 MIT License
 </source>
@@ -101,6 +56,71 @@ Saisissez « typetrial --help » pour plus d&apos;informations.
             <numerusform>typetrial : la ligne %1 est au-delà de la fin de « %2 », qui compte %n lignes
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: typetrial [--line N] [--no-history] [FILE]
+  or:  typetrial [OPTION]... --lesson NAME
+  or:  typetrial --lessons
+  or:  typetrial --export-history FILE
+Time how fast you type a line of text: the first line of FILE, or of
+file.txt in the working directory when no FILE is given.
+
+      --line N       start on line N of the file
+      --lesson NAME  start on the lesson NAME of the course
+      --lessons      list the lessons, each by its name and title, and exit
+      --drill        start on a drill of the keys you miss most and type
+                     slowest, made of the file&apos;s words or the word list&apos;s
+      --no-history   record no trial in the history for this run
+      --export-history FILE
+                     write every trial of the history to FILE as CSV (&quot;-&quot;:
+                     standard output), and exit
+      --help         display this help and exit
+      --version      output version information and exit
+
+Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
+  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
+  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
+  -stylesheet FILE, -reverse, -widgetcount.
+
+Full documentation: man typetrial
+</source>
+        <translation>Utilisation : typetrial [--line N] [--no-history] [FICHIER]
+         ou : typetrial [OPTION]... --lesson NOM
+         ou : typetrial --lessons
+         ou : typetrial --export-history FICHIER
+Mesure la vitesse à laquelle vous tapez une ligne de texte : la première
+ligne de FICHIER ou, sans FICHIER, de file.txt dans le répertoire de travail.
+
+      --line N       commencer à la ligne N du fichier
+      --lesson NOM   commencer par la leçon NOM du cours
+      --lessons      lister les leçons, chacune par son nom et son titre, puis
+                     quitter
+      --drill        commencer par un exercice des touches que vous manquez le
+                     plus et tapez le plus lentement, fait des mots du fichier
+                     ou de la liste de mots
+      --no-history   n&apos;enregistrer aucun essai dans l&apos;historique pour cette
+                     exécution
+      --export-history FICHIER
+                     écrire tous les essais de l&apos;historique dans FICHIER au
+                     format CSV (« - » : sortie standard), puis quitter
+      --help         afficher cette aide et quitter
+      --version      afficher les informations de version et quitter
+
+Les options standard de Qt sont transmises à Qt, avant « -- » seulement :
+  -platform NOM, -platformpluginpath CHEMIN, -platformtheme NOM, -plugin NOM,
+  -display AFFICHAGE, -geometry GÉOMÉTRIE, -qwindowgeometry GÉOMÉTRIE,
+  -qwindowicon ICÔNE, -qwindowtitle TITRE, -session ID, -style NOM,
+  -stylesheet FICHIER, -reverse, -widgetcount.
+
+Documentation complète : man typetrial
+</translation>
+    </message>
+    <message>
+        <source>typetrial: there is no lesson &apos;%1&apos;; &apos;typetrial --lessons&apos; lists them
+</source>
+        <translation>typetrial : il n&apos;y a pas de leçon « %1 » ; « typetrial --lessons » les liste
+</translation>
     </message>
 </context>
 <context>
@@ -187,6 +207,33 @@ Saisissez « typetrial --help » pour plus d&apos;informations.
     <message>
         <source>Sentences</source>
         <translation>Phrases</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Leçons</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Leçon</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Meilleur MPM</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Meilleure précision</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Essais</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Commencer</translation>
     </message>
 </context>
 <context>
@@ -370,6 +417,22 @@ Saisissez « typetrial --help » pour plus d&apos;informations.
         <source>Ctrl+Shift+U, its code in hexadecimal, then Space</source>
         <translation>Ctrl+Maj+U, son code en hexadécimal, puis Espace</translation>
     </message>
+    <message>
+        <source>No drill can be made: the sample file has no words to drill on, and the word list /usr/share/dict/words cannot be read (Debian&apos;s package wamerican has it).</source>
+        <translation>Aucun exercice ne peut être créé&#xa0;: le fichier modèle n&apos;a pas de mots sur lesquels s&apos;exercer, et la liste de mots /usr/share/dict/words ne peut pas être lue (le paquet Debian wamerican la contient).</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons…</source>
+        <translation>&amp;Leçons…</translation>
+    </message>
+    <message>
+        <source>&amp;Drill Weak Keys</source>
+        <translation>&amp;Exercer les touches faibles</translation>
+    </message>
+    <message>
+        <source>Drill: %1</source>
+        <translation>Exercice&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>history::CsvExport</name>
@@ -392,9 +455,42 @@ Saisissez « typetrial --help » pour plus d&apos;informations.
         <source>%1: Qt&apos;s SQLite driver is missing</source>
         <translation>%1&#xa0;: le pilote SQLite de Qt est absent</translation>
     </message>
+</context>
+<context>
+    <name>history::HistoryRecorder</name>
+    <message>
+        <source>A trial could not be written to the history and is lost: %1</source>
+        <translation>Un essai n&apos;a pas pu être écrit dans l&apos;historique et est perdu&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n essai n&apos;a pas pu être écrit dans l&apos;historique et est perdu&#xa0;: %1</numerusform>
+            <numerusform>%n essais n&apos;ont pas pu être écrits dans l&apos;historique et sont perdus&#xa0;: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryStore</name>
     <message>
         <source>%1: it is of a newer version (%2)</source>
         <translation>%1&#xa0;: il est d&apos;une version plus récente (%2)</translation>
+    </message>
+    <message>
+        <source>%1: it is another program&apos;s database, not a typetrial history, and is left as it is</source>
+        <translation>%1&#xa0;: c&apos;est la base de données d&apos;un autre programme, pas un historique de typetrial, et elle est laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s SQLite driver is missing</source>
+        <translation>%1&#xa0;: le pilote SQLite de Qt est absent</translation>
+    </message>
+    <message>
+        <source>any file: there is no home folder to keep it in</source>
+        <translation>dans aucun fichier&#xa0;: il n&apos;y a pas de dossier personnel où le garder</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made (%2)</source>
+        <translation>%1&#xa0;: son dossier ne peut pas être créé (%2)</translation>
     </message>
 </context>
 <context>
@@ -577,10 +673,25 @@ Saisissez « typetrial --help » pour plus d&apos;informations.
     </message>
 </context>
 <context>
+    <name>history::RecordWriter</name>
+    <message>
+        <source>%1 was deleted or replaced while the program ran: the trials since are kept in a new history there</source>
+        <translation>%1 a été supprimé ou remplacé pendant que le programme tournait&#xa0;: les essais depuis sont conservés dans un nouvel historique au même endroit</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1</source>
+        <translation>L&apos;historique ne peut pas être écrit&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>history::RowToolTip</name>
     <message>
-        <source>%1 WPM, %2 % accuracy</source>
-        <translation>%1 MPM, %2 % de précision</translation>
+        <source>%1 WPM, %2 accuracy</source>
+        <translation>%1 MPM, %2 de précision</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

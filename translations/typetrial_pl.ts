@@ -4,50 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: typetrial [--line N] [--no-history] [FILE]
-  or:  typetrial --export-history FILE
-Time how fast you type a line of text: the first line of FILE, or of
-file.txt in the working directory when no FILE is given.
-
-      --line N      start on line N of the file
-      --no-history  record no trial in the history for this run
-      --export-history FILE
-                    write every trial of the history to FILE as CSV (&quot;-&quot;:
-                    standard output), and exit
-      --help        display this help and exit
-      --version     output version information and exit
-
-Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
-  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
-  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
-  -stylesheet FILE, -reverse, -widgetcount.
-
-Full documentation: man typetrial
-</source>
-        <translation>Użycie: typetrial [--line N] [--no-history] [PLIK]
-  lub:  typetrial --export-history PLIK
-Mierzy, jak szybko piszesz wiersz tekstu: pierwszy wiersz PLIKU lub, gdy nie
-podano PLIKU, pliku file.txt w katalogu roboczym.
-
-      --line N      zacznij od wiersza N pliku
-      --no-history  nie zapisuj w tym uruchomieniu żadnej próby w historii
-      --export-history PLIK
-                    zapisz wszystkie próby z historii do PLIKU jako CSV
-                    („-”: standardowe wyjście) i zakończ
-      --help        wyświetl tę pomoc i zakończ
-      --version     wyświetl informacje o wersji i zakończ
-
-Standardowe opcje Qt są przekazywane do Qt, tylko przed „--”:
-  -platform NAZWA, -platformpluginpath ŚCIEŻKA, -platformtheme NAZWA,
-  -plugin NAZWA, -display EKRAN, -geometry GEOMETRIA,
-  -qwindowgeometry GEOMETRIA, -qwindowicon IKONA, -qwindowtitle TYTUŁ,
-  -session ID, -style NAZWA, -stylesheet PLIK, -reverse, -widgetcount.
-
-Pełna dokumentacja: man typetrial
-</translation>
-    </message>
-    <message>
         <source>typetrial %1
 MIT License
 </source>
@@ -102,6 +58,69 @@ Polecenie „typetrial --help” wyświetli więcej informacji.
             <numerusform>typetrial: wiersz %1 jest za końcem pliku „%2”, który ma %n wierszy
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: typetrial [--line N] [--no-history] [FILE]
+  or:  typetrial [OPTION]... --lesson NAME
+  or:  typetrial --lessons
+  or:  typetrial --export-history FILE
+Time how fast you type a line of text: the first line of FILE, or of
+file.txt in the working directory when no FILE is given.
+
+      --line N       start on line N of the file
+      --lesson NAME  start on the lesson NAME of the course
+      --lessons      list the lessons, each by its name and title, and exit
+      --drill        start on a drill of the keys you miss most and type
+                     slowest, made of the file&apos;s words or the word list&apos;s
+      --no-history   record no trial in the history for this run
+      --export-history FILE
+                     write every trial of the history to FILE as CSV (&quot;-&quot;:
+                     standard output), and exit
+      --help         display this help and exit
+      --version      output version information and exit
+
+Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
+  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
+  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
+  -stylesheet FILE, -reverse, -widgetcount.
+
+Full documentation: man typetrial
+</source>
+        <translation>Użycie: typetrial [--line N] [--no-history] [PLIK]
+  lub:  typetrial [OPCJA]... --lesson NAZWA
+  lub:  typetrial --lessons
+  lub:  typetrial --export-history PLIK
+Mierzy, jak szybko piszesz wiersz tekstu: pierwszy wiersz PLIKU lub, gdy nie
+podano PLIKU, pliku file.txt w katalogu roboczym.
+
+      --line N        zacznij od wiersza N pliku
+      --lesson NAZWA  zacznij od lekcji NAZWA z kursu
+      --lessons       wypisz lekcje, każdą z nazwą i tytułem, i zakończ
+      --drill         zacznij od ćwiczenia klawiszy, na których najczęściej
+                      się mylisz i które piszesz najwolniej, ze słów pliku lub
+                      listy słów
+      --no-history    nie zapisuj w tym uruchomieniu żadnej próby w historii
+      --export-history PLIK
+                      zapisz wszystkie próby z historii do PLIKU jako CSV
+                      („-”: standardowe wyjście) i zakończ
+      --help          wyświetl tę pomoc i zakończ
+      --version       wyświetl informacje o wersji i zakończ
+
+Standardowe opcje Qt są przekazywane do Qt, tylko przed „--”:
+  -platform NAZWA, -platformpluginpath ŚCIEŻKA, -platformtheme NAZWA,
+  -plugin NAZWA, -display EKRAN, -geometry GEOMETRIA,
+  -qwindowgeometry GEOMETRIA, -qwindowicon IKONA, -qwindowtitle TYTUŁ,
+  -session ID, -style NAZWA, -stylesheet PLIK, -reverse, -widgetcount.
+
+Pełna dokumentacja: man typetrial
+</translation>
+    </message>
+    <message>
+        <source>typetrial: there is no lesson &apos;%1&apos;; &apos;typetrial --lessons&apos; lists them
+</source>
+        <translation>typetrial: nie ma lekcji „%1”; „typetrial --lessons” wyświetla ich listę
+</translation>
     </message>
 </context>
 <context>
@@ -188,6 +207,33 @@ Polecenie „typetrial --help” wyświetli więcej informacji.
     <message>
         <source>Sentences</source>
         <translation>Zdania</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Lekcje</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lekcja</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Najlepsze sł/min</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Najlepsza dokładność</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Próby</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Rozpocznij</translation>
     </message>
 </context>
 <context>
@@ -372,6 +418,22 @@ Polecenie „typetrial --help” wyświetli więcej informacji.
         <source>Ctrl+Shift+U, its code in hexadecimal, then Space</source>
         <translation>Ctrl+Shift+U, jego kod szesnastkowo, potem spacja</translation>
     </message>
+    <message>
+        <source>No drill can be made: the sample file has no words to drill on, and the word list /usr/share/dict/words cannot be read (Debian&apos;s package wamerican has it).</source>
+        <translation>Nie da się przygotować ćwiczenia: plik wzoru nie ma słów do ćwiczenia, a listy słów /usr/share/dict/words nie można odczytać (zawiera ją pakiet Debiana wamerican).</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons…</source>
+        <translation>&amp;Lekcje…</translation>
+    </message>
+    <message>
+        <source>&amp;Drill Weak Keys</source>
+        <translation>Ćwicz &amp;słabe klawisze</translation>
+    </message>
+    <message>
+        <source>Drill: %1</source>
+        <translation>Ćwiczenie: %1</translation>
+    </message>
 </context>
 <context>
     <name>history::CsvExport</name>
@@ -394,9 +456,43 @@ Polecenie „typetrial --help” wyświetli więcej informacji.
         <source>%1: Qt&apos;s SQLite driver is missing</source>
         <translation>%1: brak sterownika SQLite dla Qt</translation>
     </message>
+</context>
+<context>
+    <name>history::HistoryRecorder</name>
+    <message>
+        <source>A trial could not be written to the history and is lost: %1</source>
+        <translation>Nie udało się zapisać próby w historii i została utracona: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n próba nie została zapisana w historii i przepadła: %1</numerusform>
+            <numerusform>%n próby nie zostały zapisane w historii i przepadły: %1</numerusform>
+            <numerusform>%n prób nie zostało zapisanych w historii i przepadło: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryStore</name>
     <message>
         <source>%1: it is of a newer version (%2)</source>
         <translation>%1: plik jest w nowszej wersji (%2)</translation>
+    </message>
+    <message>
+        <source>%1: it is another program&apos;s database, not a typetrial history, and is left as it is</source>
+        <translation>%1: to baza danych innego programu, nie historia typetrial, i zostaje bez zmian</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s SQLite driver is missing</source>
+        <translation>%1: brak sterownika SQLite dla Qt</translation>
+    </message>
+    <message>
+        <source>any file: there is no home folder to keep it in</source>
+        <translation>do żadnego pliku: nie ma folderu domowego, w którym można by ją trzymać</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made (%2)</source>
+        <translation>%1: nie można utworzyć folderu (%2)</translation>
     </message>
 </context>
 <context>
@@ -581,10 +677,25 @@ Polecenie „typetrial --help” wyświetli więcej informacji.
     </message>
 </context>
 <context>
+    <name>history::RecordWriter</name>
+    <message>
+        <source>%1 was deleted or replaced while the program ran: the trials since are kept in a new history there</source>
+        <translation>%1 został usunięty lub zastąpiony w trakcie działania programu: próby od tej chwili są zapisywane tam w nowej historii</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1</source>
+        <translation>Nie można zapisać historii: %1</translation>
+    </message>
+</context>
+<context>
     <name>history::RowToolTip</name>
     <message>
-        <source>%1 WPM, %2 % accuracy</source>
-        <translation>%1 sł/min, dokładność %2 %</translation>
+        <source>%1 WPM, %2 accuracy</source>
+        <translation>%1 sł/min, dokładność %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

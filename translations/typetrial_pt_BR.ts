@@ -4,50 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: typetrial [--line N] [--no-history] [FILE]
-  or:  typetrial --export-history FILE
-Time how fast you type a line of text: the first line of FILE, or of
-file.txt in the working directory when no FILE is given.
-
-      --line N      start on line N of the file
-      --no-history  record no trial in the history for this run
-      --export-history FILE
-                    write every trial of the history to FILE as CSV (&quot;-&quot;:
-                    standard output), and exit
-      --help        display this help and exit
-      --version     output version information and exit
-
-Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
-  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
-  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
-  -stylesheet FILE, -reverse, -widgetcount.
-
-Full documentation: man typetrial
-</source>
-        <translation>Uso: typetrial [--line N] [--no-history] [ARQUIVO]
- ou: typetrial --export-history ARQUIVO
-Mede a rapidez com que você digita uma linha de texto: a primeira linha de
-ARQUIVO ou, se nenhum ARQUIVO for dado, de file.txt no diretório de trabalho.
-
-      --line N      começar na linha N do arquivo
-      --no-history  não gravar nenhuma tentativa no histórico nesta execução
-      --export-history ARQUIVO
-                    gravar todas as tentativas do histórico em ARQUIVO como
-                    CSV (&quot;-&quot;: saída padrão) e sair
-      --help        mostrar esta ajuda e sair
-      --version     mostrar informações de versão e sair
-
-As opções padrão do Qt são repassadas ao Qt, somente antes de &quot;--&quot;:
-  -platform NOME, -platformpluginpath CAMINHO, -platformtheme NOME,
-  -plugin NOME, -display TELA, -geometry GEOMETRIA,
-  -qwindowgeometry GEOMETRIA, -qwindowicon ÍCONE, -qwindowtitle TÍTULO,
-  -session ID, -style NOME, -stylesheet ARQUIVO, -reverse, -widgetcount.
-
-Documentação completa: man typetrial
-</translation>
-    </message>
-    <message>
         <source>typetrial %1
 MIT License
 </source>
@@ -100,6 +56,69 @@ Experimente &quot;typetrial --help&quot; para mais informações.
             <numerusform>typetrial: a linha %1 está além do fim de &quot;%2&quot;, que tem %n linhas
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: typetrial [--line N] [--no-history] [FILE]
+  or:  typetrial [OPTION]... --lesson NAME
+  or:  typetrial --lessons
+  or:  typetrial --export-history FILE
+Time how fast you type a line of text: the first line of FILE, or of
+file.txt in the working directory when no FILE is given.
+
+      --line N       start on line N of the file
+      --lesson NAME  start on the lesson NAME of the course
+      --lessons      list the lessons, each by its name and title, and exit
+      --drill        start on a drill of the keys you miss most and type
+                     slowest, made of the file&apos;s words or the word list&apos;s
+      --no-history   record no trial in the history for this run
+      --export-history FILE
+                     write every trial of the history to FILE as CSV (&quot;-&quot;:
+                     standard output), and exit
+      --help         display this help and exit
+      --version      output version information and exit
+
+Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
+  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
+  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
+  -stylesheet FILE, -reverse, -widgetcount.
+
+Full documentation: man typetrial
+</source>
+        <translation>Uso: typetrial [--line N] [--no-history] [ARQUIVO]
+ ou: typetrial [OPÇÃO]... --lesson NOME
+ ou: typetrial --lessons
+ ou: typetrial --export-history ARQUIVO
+Mede a rapidez com que você digita uma linha de texto: a primeira linha de
+ARQUIVO ou, se nenhum ARQUIVO for dado, de file.txt no diretório de trabalho.
+
+      --line N       começar na linha N do arquivo
+      --lesson NOME  começar na lição NOME do curso
+      --lessons      listar as lições, cada uma com seu nome e título, e sair
+      --drill        começar com um exercício das teclas que você mais erra e
+                     digita mais devagar, feito com as palavras do arquivo ou
+                     da lista de palavras
+      --no-history   não gravar nenhuma tentativa no histórico nesta execução
+      --export-history ARQUIVO
+                     gravar todas as tentativas do histórico em ARQUIVO como
+                     CSV (&quot;-&quot;: saída padrão) e sair
+      --help         mostrar esta ajuda e sair
+      --version      mostrar informações de versão e sair
+
+As opções padrão do Qt são repassadas ao Qt, somente antes de &quot;--&quot;:
+  -platform NOME, -platformpluginpath CAMINHO, -platformtheme NOME,
+  -plugin NOME, -display TELA, -geometry GEOMETRIA,
+  -qwindowgeometry GEOMETRIA, -qwindowicon ÍCONE, -qwindowtitle TÍTULO,
+  -session ID, -style NOME, -stylesheet ARQUIVO, -reverse, -widgetcount.
+
+Documentação completa: man typetrial
+</translation>
+    </message>
+    <message>
+        <source>typetrial: there is no lesson &apos;%1&apos;; &apos;typetrial --lessons&apos; lists them
+</source>
+        <translation>typetrial: não existe a lição &quot;%1&quot;; &quot;typetrial --lessons&quot; lista as lições
+</translation>
     </message>
 </context>
 <context>
@@ -186,6 +205,33 @@ Experimente &quot;typetrial --help&quot; para mais informações.
     <message>
         <source>Sentences</source>
         <translation>Frases</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Lições</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Lição</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Melhor PPM</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Melhor precisão</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Tentativas</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
     </message>
 </context>
 <context>
@@ -369,6 +415,22 @@ Experimente &quot;typetrial --help&quot; para mais informações.
         <source>Ctrl+Shift+U, its code in hexadecimal, then Space</source>
         <translation>Ctrl+Shift+U, o código dele em hexadecimal e depois Espaço</translation>
     </message>
+    <message>
+        <source>No drill can be made: the sample file has no words to drill on, and the word list /usr/share/dict/words cannot be read (Debian&apos;s package wamerican has it).</source>
+        <translation>Não é possível montar um exercício: o arquivo modelo não tem palavras para praticar, e a lista de palavras /usr/share/dict/words não pode ser lida (o pacote wamerican do Debian a contém).</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons…</source>
+        <translation>&amp;Lições…</translation>
+    </message>
+    <message>
+        <source>&amp;Drill Weak Keys</source>
+        <translation>Praticar teclas &amp;fracas</translation>
+    </message>
+    <message>
+        <source>Drill: %1</source>
+        <translation>Exercício: %1</translation>
+    </message>
 </context>
 <context>
     <name>history::CsvExport</name>
@@ -391,9 +453,42 @@ Experimente &quot;typetrial --help&quot; para mais informações.
         <source>%1: Qt&apos;s SQLite driver is missing</source>
         <translation>%1: falta o driver SQLite do Qt</translation>
     </message>
+</context>
+<context>
+    <name>history::HistoryRecorder</name>
+    <message>
+        <source>A trial could not be written to the history and is lost: %1</source>
+        <translation>Uma tentativa não pôde ser gravada no histórico e foi perdida: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n tentativa não pôde ser gravada no histórico e foi perdida: %1</numerusform>
+            <numerusform>%n tentativas não puderam ser gravadas no histórico e foram perdidas: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryStore</name>
     <message>
         <source>%1: it is of a newer version (%2)</source>
         <translation>%1: é de uma versão mais recente (%2)</translation>
+    </message>
+    <message>
+        <source>%1: it is another program&apos;s database, not a typetrial history, and is left as it is</source>
+        <translation>%1: é o banco de dados de outro programa, não um histórico do typetrial, e é deixado como está</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s SQLite driver is missing</source>
+        <translation>%1: falta o driver SQLite do Qt</translation>
+    </message>
+    <message>
+        <source>any file: there is no home folder to keep it in</source>
+        <translation>em nenhum arquivo: não há pasta pessoal onde guardá-lo</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made (%2)</source>
+        <translation>%1: não é possível criar a pasta (%2)</translation>
     </message>
 </context>
 <context>
@@ -576,10 +671,25 @@ Experimente &quot;typetrial --help&quot; para mais informações.
     </message>
 </context>
 <context>
+    <name>history::RecordWriter</name>
+    <message>
+        <source>%1 was deleted or replaced while the program ran: the trials since are kept in a new history there</source>
+        <translation>%1 foi excluído ou substituído enquanto o programa rodava: as tentativas desde então são mantidas lá em um novo histórico</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1</source>
+        <translation>Não é possível gravar o histórico: %1</translation>
+    </message>
+</context>
+<context>
     <name>history::RowToolTip</name>
     <message>
-        <source>%1 WPM, %2 % accuracy</source>
-        <translation>%1 PPM, %2 % de precisão</translation>
+        <source>%1 WPM, %2 accuracy</source>
+        <translation>%1 PPM, %2 de precisão</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
     </message>
 </context>
 <context>

@@ -4,50 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>Usage: typetrial [--line N] [--no-history] [FILE]
-  or:  typetrial --export-history FILE
-Time how fast you type a line of text: the first line of FILE, or of
-file.txt in the working directory when no FILE is given.
-
-      --line N      start on line N of the file
-      --no-history  record no trial in the history for this run
-      --export-history FILE
-                    write every trial of the history to FILE as CSV (&quot;-&quot;:
-                    standard output), and exit
-      --help        display this help and exit
-      --version     output version information and exit
-
-Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
-  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
-  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
-  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
-  -stylesheet FILE, -reverse, -widgetcount.
-
-Full documentation: man typetrial
-</source>
-        <translation>Использование: typetrial [--line N] [--no-history] [ФАЙЛ]
-          или: typetrial --export-history ФАЙЛ
-Измеряет, как быстро вы набираете строку текста: первую строку ФАЙЛА или,
-если ФАЙЛ не указан, файла file.txt в рабочем каталоге.
-
-      --line N      начать со строки N файла
-      --no-history  не записывать попытки в историю в этом запуске
-      --export-history ФАЙЛ
-                    записать все попытки из истории в ФАЙЛ в формате CSV
-                    («-» — стандартный вывод) и выйти
-      --help        показать эту справку и выйти
-      --version     показать сведения о версии и выйти
-
-Стандартные параметры Qt передаются Qt, только до «--»:
-  -platform ИМЯ, -platformpluginpath ПУТЬ, -platformtheme ИМЯ, -plugin ИМЯ,
-  -display ДИСПЛЕЙ, -geometry ГЕОМЕТРИЯ, -qwindowgeometry ГЕОМЕТРИЯ,
-  -qwindowicon ЗНАЧОК, -qwindowtitle ЗАГОЛОВОК, -session ID, -style ИМЯ,
-  -stylesheet ФАЙЛ, -reverse, -widgetcount.
-
-Полная документация: man typetrial
-</translation>
-    </message>
-    <message>
         <source>typetrial %1
 MIT License
 </source>
@@ -102,6 +58,70 @@ Try &apos;typetrial --help&apos; for more information.
             <numerusform>typetrial: строка %1 находится за концом «%2», в котором %n строк
 </numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Usage: typetrial [--line N] [--no-history] [FILE]
+  or:  typetrial [OPTION]... --lesson NAME
+  or:  typetrial --lessons
+  or:  typetrial --export-history FILE
+Time how fast you type a line of text: the first line of FILE, or of
+file.txt in the working directory when no FILE is given.
+
+      --line N       start on line N of the file
+      --lesson NAME  start on the lesson NAME of the course
+      --lessons      list the lessons, each by its name and title, and exit
+      --drill        start on a drill of the keys you miss most and type
+                     slowest, made of the file&apos;s words or the word list&apos;s
+      --no-history   record no trial in the history for this run
+      --export-history FILE
+                     write every trial of the history to FILE as CSV (&quot;-&quot;:
+                     standard output), and exit
+      --help         display this help and exit
+      --version      output version information and exit
+
+Qt&apos;s standard options are passed on to Qt, before &quot;--&quot; only:
+  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,
+  -display DISPLAY, -geometry GEOMETRY, -qwindowgeometry GEOMETRY,
+  -qwindowicon ICON, -qwindowtitle TITLE, -session ID, -style NAME,
+  -stylesheet FILE, -reverse, -widgetcount.
+
+Full documentation: man typetrial
+</source>
+        <translation>Использование: typetrial [--line N] [--no-history] [ФАЙЛ]
+          или: typetrial [ПАРАМЕТР]... --lesson ИМЯ
+          или: typetrial --lessons
+          или: typetrial --export-history ФАЙЛ
+Измеряет, как быстро вы набираете строку текста: первую строку ФАЙЛА или,
+если ФАЙЛ не указан, файла file.txt в рабочем каталоге.
+
+      --line N       начать со строки N файла
+      --lesson ИМЯ   начать с урока ИМЯ из курса
+      --lessons      вывести список уроков, каждый с именем и названием, и
+                     выйти
+      --drill        начать с упражнения на клавиши, в которых вы чаще всего
+                     ошибаетесь и которые набираете медленнее всего, из слов
+                     файла или списка слов
+      --no-history   не записывать попытки в историю в этом запуске
+      --export-history ФАЙЛ
+                     записать все попытки из истории в ФАЙЛ в формате CSV
+                     («-» — стандартный вывод) и выйти
+      --help         показать эту справку и выйти
+      --version      показать сведения о версии и выйти
+
+Стандартные параметры Qt передаются Qt, только до «--»:
+  -platform ИМЯ, -platformpluginpath ПУТЬ, -platformtheme ИМЯ, -plugin ИМЯ,
+  -display ДИСПЛЕЙ, -geometry ГЕОМЕТРИЯ, -qwindowgeometry ГЕОМЕТРИЯ,
+  -qwindowicon ЗНАЧОК, -qwindowtitle ЗАГОЛОВОК, -session ID, -style ИМЯ,
+  -stylesheet ФАЙЛ, -reverse, -widgetcount.
+
+Полная документация: man typetrial
+</translation>
+    </message>
+    <message>
+        <source>typetrial: there is no lesson &apos;%1&apos;; &apos;typetrial --lessons&apos; lists them
+</source>
+        <translation>typetrial: урока «%1» нет; их список выводит «typetrial --lessons»
+</translation>
     </message>
 </context>
 <context>
@@ -188,6 +208,33 @@ Try &apos;typetrial --help&apos; for more information.
     <message>
         <source>Sentences</source>
         <translation>Предложения</translation>
+    </message>
+</context>
+<context>
+    <name>LessonsDialog</name>
+    <message>
+        <source>Lessons</source>
+        <translation>Уроки</translation>
+    </message>
+    <message>
+        <source>Lesson</source>
+        <translation>Урок</translation>
+    </message>
+    <message>
+        <source>Best WPM</source>
+        <translation>Лучшие сл/мин</translation>
+    </message>
+    <message>
+        <source>Best accuracy</source>
+        <translation>Лучшая точность</translation>
+    </message>
+    <message>
+        <source>Trials</source>
+        <translation>Попытки</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Начать</translation>
     </message>
 </context>
 <context>
@@ -372,6 +419,22 @@ Try &apos;typetrial --help&apos; for more information.
         <source>Ctrl+Shift+U, its code in hexadecimal, then Space</source>
         <translation>Ctrl+Shift+U, его шестнадцатеричный код, затем пробел</translation>
     </message>
+    <message>
+        <source>No drill can be made: the sample file has no words to drill on, and the word list /usr/share/dict/words cannot be read (Debian&apos;s package wamerican has it).</source>
+        <translation>Упражнение составить нельзя: в файле образца нет слов для упражнения, а список слов /usr/share/dict/words не читается (он есть в пакете Debian wamerican).</translation>
+    </message>
+    <message>
+        <source>&amp;Lessons…</source>
+        <translation>&amp;Уроки…</translation>
+    </message>
+    <message>
+        <source>&amp;Drill Weak Keys</source>
+        <translation>&amp;Упражнение на слабые клавиши</translation>
+    </message>
+    <message>
+        <source>Drill: %1</source>
+        <translation>Упражнение: %1</translation>
+    </message>
 </context>
 <context>
     <name>history::CsvExport</name>
@@ -394,9 +457,43 @@ Try &apos;typetrial --help&apos; for more information.
         <source>%1: Qt&apos;s SQLite driver is missing</source>
         <translation>%1: нет драйвера SQLite для Qt</translation>
     </message>
+</context>
+<context>
+    <name>history::HistoryRecorder</name>
+    <message>
+        <source>A trial could not be written to the history and is lost: %1</source>
+        <translation>Попытку не удалось записать в историю, она потеряна: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n trials could not be written to the history and are lost: %1</source>
+        <translation>
+            <numerusform>%n попытку не удалось записать в историю, она потеряна: %1</numerusform>
+            <numerusform>%n попытки не удалось записать в историю, они потеряны: %1</numerusform>
+            <numerusform>%n попыток не удалось записать в историю, они потеряны: %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>history::HistoryStore</name>
     <message>
         <source>%1: it is of a newer version (%2)</source>
         <translation>%1: файл более новой версии (%2)</translation>
+    </message>
+    <message>
+        <source>%1: it is another program&apos;s database, not a typetrial history, and is left as it is</source>
+        <translation>%1: это база данных другой программы, а не история typetrial, и она остаётся как есть</translation>
+    </message>
+    <message>
+        <source>%1: Qt&apos;s SQLite driver is missing</source>
+        <translation>%1: нет драйвера SQLite для Qt</translation>
+    </message>
+    <message>
+        <source>any file: there is no home folder to keep it in</source>
+        <translation>ни в какой файл: нет домашней папки, где её хранить</translation>
+    </message>
+    <message>
+        <source>%1: its folder cannot be made (%2)</source>
+        <translation>%1: не удаётся создать папку (%2)</translation>
     </message>
 </context>
 <context>
@@ -581,10 +678,25 @@ Try &apos;typetrial --help&apos; for more information.
     </message>
 </context>
 <context>
+    <name>history::RecordWriter</name>
+    <message>
+        <source>%1 was deleted or replaced while the program ran: the trials since are kept in a new history there</source>
+        <translation>%1 был удалён или заменён во время работы программы: попытки с тех пор сохраняются там в новой истории</translation>
+    </message>
+    <message>
+        <source>The history cannot be written to %1</source>
+        <translation>Историю не удаётся записать: %1</translation>
+    </message>
+</context>
+<context>
     <name>history::RowToolTip</name>
     <message>
-        <source>%1 WPM, %2 % accuracy</source>
-        <translation>%1 сл/мин, точность %2 %</translation>
+        <source>%1 WPM, %2 accuracy</source>
+        <translation>%1 сл/мин, точность %2</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

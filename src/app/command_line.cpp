@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -9,6 +10,7 @@
 #include <utility>
 
 #include "app/console_text.h"
+#include "lessons/course.h"
 
 namespace {
 
@@ -20,17 +22,23 @@ constexpr char kContext[] = "CommandLine";
 constexpr char kHelp[] = QT_TRANSLATE_NOOP(
     "CommandLine",
     "Usage: typetrial [--line N] [--no-history] [FILE]\n"
+    "  or:  typetrial [OPTION]... --lesson NAME\n"
+    "  or:  typetrial --lessons\n"
     "  or:  typetrial --export-history FILE\n"
     "Time how fast you type a line of text: the first line of FILE, or of\n"
     "file.txt in the working directory when no FILE is given.\n"
     "\n"
-    "      --line N      start on line N of the file\n"
-    "      --no-history  record no trial in the history for this run\n"
+    "      --line N       start on line N of the file\n"
+    "      --lesson NAME  start on the lesson NAME of the course\n"
+    "      --lessons      list the lessons, each by its name and title, and exit\n"
+    "      --drill        start on a drill of the keys you miss most and type\n"
+    "                     slowest, made of the file's words or the word list's\n"
+    "      --no-history   record no trial in the history for this run\n"
     "      --export-history FILE\n"
-    "                    write every trial of the history to FILE as CSV (\"-\":\n"
-    "                    standard output), and exit\n"
-    "      --help        display this help and exit\n"
-    "      --version     output version information and exit\n"
+    "                     write every trial of the history to FILE as CSV (\"-\":\n"
+    "                     standard output), and exit\n"
+    "      --help         display this help and exit\n"
+    "      --version      output version information and exit\n"
     "\n"
     "Qt's standard options are passed on to Qt, before \"--\" only:\n"
     "  -platform NAME, -platformpluginpath PATH, -platformtheme NAME, -plugin NAME,\n"
@@ -51,6 +59,10 @@ constexpr char kArgumentRequired[] =
 constexpr char kInvalidLine[] = QT_TRANSLATE_NOOP("CommandLine", "invalid line number '%1'");
 constexpr char kInvalidOption[] = QT_TRANSLATE_NOOP("CommandLine", "invalid option -- '%1'");
 constexpr char kExtraOperand[] = QT_TRANSLATE_NOOP("CommandLine", "extra operand '%1'");
+// One line, as the line past the end of a file is told.
+constexpr char kUnknownLesson[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "typetrial: there is no lesson '%1'; 'typetrial --lessons' lists them\n");
+constexpr char kLessonsContext[] = "Lessons";
 
 // The options QGuiApplication and QApplication take, as their documentation
 // names them; -style and -stylesheet also as "-style=NAME".
@@ -87,17 +99,20 @@ const QtOption* findQtOption(std::string_view argument) {
   return nullptr;
 }
 
-enum class Option { help, version, line, noHistory, exportHistory };
+enum class Option { help, version, line, noHistory, exportHistory, lesson, lessons, drill };
 struct LongOption {
   std::string_view name;
   Option option;
   bool takesValue = false;
 };
-constexpr std::array<LongOption, 5> kOptions{{{"help", Option::help},
+constexpr std::array<LongOption, 8> kOptions{{{"help", Option::help},
                                               {"version", Option::version},
                                               {"line", Option::line, true},
                                               {"no-history", Option::noHistory},
-                                              {"export-history", Option::exportHistory, true}}};
+                                              {"export-history", Option::exportHistory, true},
+                                              {"lesson", Option::lesson, true},
+                                              {"lessons", Option::lessons},
+                                              {"drill", Option::drill}}};
 
 // What the program answers instead of running: help, version or an error.
 CommandLine answer(CommandLine::Action action, std::string text, int exitStatus) {
@@ -115,6 +130,23 @@ CommandLine usageError(const startup::Translations* translations, const char* pr
                 consoleText(translations, kContext, kUsageError,
                             {consoleText(translations, kContext, problem, {what})}),
                 kUsageErrorStatus);
+}
+
+// The course, a lesson a line: its name, then its title in the user's
+// language, in a column of their own.
+std::string lessonList(const startup::Translations* translations) {
+  std::size_t widest = 0;
+  for (const lessons::Lesson& lesson : lessons::course()) {
+    widest = std::max(widest, std::string_view(lesson.name).size());
+  }
+  std::string list;
+  for (const lessons::Lesson& lesson : lessons::course()) {
+    const std::string_view name(lesson.name);
+    list.append(name).append(widest + 2 - name.size(), ' ');
+    list += consoleText(translations, kLessonsContext, lesson.title);
+    list += '\n';
+  }
+  return list;
 }
 
 // A line number: digits only, from 1 on.
@@ -138,13 +170,20 @@ std::optional<CommandLine> readLongOption(const startup::Translations* translati
   const bool hasValue = equals != std::string_view::npos;
   name = name.substr(0, equals);
   const LongOption* found = nullptr;
+  int starts = 0;  // how many options' names start with name
   for (const LongOption& option : kOptions) {
-    if (option.name.substr(0, name.size()) != name) continue;
-    if (found != nullptr) {
-      return usageError(translations, kAmbiguous, argument);
+    // A whole name is never ambiguous: "--lesson" is not "--lessons" cut short.
+    if (option.name == name) {
+      found = &option;
+      starts = 1;
+      break;
     }
-    found = &option;
+    if (option.name.substr(0, name.size()) == name) {
+      found = &option;
+      ++starts;
+    }
   }
+  if (starts > 1) return usageError(translations, kAmbiguous, argument);
   if (found == nullptr) return usageError(translations, kUnrecognized, argument);
   if (hasValue && !found->takesValue)
     return usageError(translations, kNoArgumentAllowed, found->name);
@@ -175,6 +214,19 @@ std::optional<CommandLine> readLongOption(const startup::Translations* translati
     case Option::exportHistory:
       run.action = CommandLine::Action::exportHistory;
       run.exportFile = std::string(value);
+      return std::nullopt;
+    case Option::lesson:
+      if (lessons::findLesson(value) == nullptr) {
+        return answer(CommandLine::Action::usageError,
+                      consoleText(translations, kContext, kUnknownLesson, {value}),
+                      kUsageErrorStatus);
+      }
+      run.lesson = std::string(value);
+      return std::nullopt;
+    case Option::lessons:
+      return answer(CommandLine::Action::lessons, lessonList(translations), 0);
+    case Option::drill:
+      run.drill = true;
       return std::nullopt;
   }
   return std::nullopt;
@@ -212,8 +264,10 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments,
       return usageError(translations, kInvalidOption, argument.substr(1, 1));
     }
   }
-  // An export reads no sample: a file beside it is one too many.
-  const std::size_t samples = run.action == CommandLine::Action::exportHistory ? 0 : 1;
+  // An export reads no sample, and a lesson is the sample file: a file
+  // beside either is one too many.
+  const bool fileGiven = run.action == CommandLine::Action::exportHistory || run.lesson;
+  const std::size_t samples = fileGiven ? 0 : 1;
   if (files.size() > samples) return usageError(translations, kExtraOperand, files[samples]);
   if (!files.empty()) run.sampleFile = std::string(files.front());
   return run;

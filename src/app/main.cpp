@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/console_text.h"
+#include "app/lesson_files.h"
 #include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "history/history_export_command.h"
@@ -62,9 +63,15 @@ int main(int argc, char* argv[]) {
     std::fputs(commandLine.text.c_str(), out);
     return std::fflush(out) == 0 ? commandLine.exitStatus : 1;
   }
+  // --lesson: the lesson's file is the sample file.
+  std::optional<std::string> sampleFile = commandLine.sampleFile;
+  if (commandLine.lesson) {
+    sampleFile =
+        QFile::encodeName(lessonFile(*lessons::findLesson(*commandLine.lesson))).toStdString();
+  }
   if (commandLine.line) {
-    const std::string problem = lineProblem(commandLine.sampleFile.value_or(kDefaultSampleFile),
-                                            *commandLine.line, translations);
+    const std::string problem =
+        lineProblem(sampleFile.value_or(kDefaultSampleFile), *commandLine.line, translations);
     if (!problem.empty()) {
       std::fputs(problem.c_str(), stderr);
       return 2;
@@ -96,7 +103,8 @@ int main(int argc, char* argv[]) {
   fontconfig.wait();
   WriteWindow window(decimalSeparator);
   if (commandLine.noHistory) window.setHistoryOffForRun();
-  window.loadSample(commandLine.sampleFile, commandLine.line.value_or(1));
+  window.loadSample(sampleFile, commandLine.line.value_or(1));
+  if (commandLine.drill) window.drillWeakKeys();
   window.show();
   return QApplication::exec();
 }

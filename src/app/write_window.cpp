@@ -138,6 +138,13 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
 void WriteWindow::closeEvent(QCloseEvent* event) {
   const bool reported = ui::dispatch([this] { reportBest(); });
   event->setAccepted(reported || logGivenUp_);
+  // The trials the history has not taken yet are waited for a while, and
+  // those it cannot take told of.
+  if (event->isAccepted() && history_) {
+    ui::dispatch([this] {
+      if (const auto lost = history_->finish()) throw std::runtime_error(ui::toLocalBytes(*lost));
+    });
+  }
 }
 
 void WriteWindow::showEvent(QShowEvent* event) {
@@ -172,14 +179,15 @@ void WriteWindow::showDecision(const trial::Decision& decision) {
   if (decision.error != trial::TrialError::none) {
     throw std::runtime_error(trial::errorMessage(decision.error));
   }
-  // After the row and the clear: a history that waits for a lock holds up
-  // neither.
+  // After the row and the clear, and only handed over: the history's thread
+  // writes it, so a file another program holds locked holds up neither.
   if (!decision.completed || !keepsHistory()) return;
-  if (!history_) history_.emplace();
-  if (const auto error = history_->record(trialRecord(*decision.completed))) {
-    throw std::runtime_error(ui::toLocalBytes(*error));
+  if (!history_) {
+    history_ = new history::HistoryRecorder(history::defaultHistoryPath(), this);
+    connect(history_, &history::HistoryRecorder::told, this, &WriteWindow::onHistoryTold);
+    connect(history_, &history::HistoryRecorder::written, this, &WriteWindow::onHistoryWritten);
   }
-  history::refreshHistoryWindow(historyWindow_);
+  history_->enqueue(trialRecord(*decision.completed));
 }
 
 void WriteWindow::reportBest() {

@@ -15,6 +15,12 @@
 #include "ui/dispatch.h"
 #include "ui/local_text.h"
 
+namespace {
+
+// How long History... waits for the trials not yet written.
+
+}  // namespace
+
 bool WriteWindow::keepsHistory() const {
   return keepHistory_->isChecked();
 }
@@ -25,12 +31,20 @@ void WriteWindow::setHistoryOffForRun() {
   keepHistory_->setEnabled(false);
 }
 
-history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed) const {
+history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed) {
   history::TrialRecord trial;
-  trial.samplePath =
-      lines_ ? QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath() : QString();
-  trial.line = static_cast<int>(std::min<std::size_t>(lines_ ? lineNumber_ : 1, INT_MAX));
-  trial.sampleBytes = sampleBytes();
+  // A drill is a line of its own, of no file; a sample without a file is
+  // line 1 of none.
+  if (!drilled_.empty()) {
+    trial.samplePath = QString::fromLatin1(history::kDrillSamplePath);
+  } else if (lines_) {
+    trial.samplePath = QFileInfo(QFile::decodeName(lines_->path().c_str())).absoluteFilePath();
+    trial.line = static_cast<int>(std::min<std::size_t>(lineNumber_, INT_MAX));
+  }
+  // A copy, as the record outlives the sample on the history's thread; the
+  // same one trial after trial, so its digest is taken once.
+  if (recordedSample_.isNull()) recordedSample_ = QByteArray::fromStdString(run_.sample());
+  trial.sampleBytes = recordedSample_;
   trial.characters = static_cast<qint64>(completed.characters);
   trial.ticks = completed.ticks;
   trial.cps = completed.rate;
@@ -41,14 +55,14 @@ history::TrialRecord WriteWindow::trialRecord(const trial::Completion& completed
 }
 
 QByteArray WriteWindow::sampleBytes() const {
-  // Not a copy: the history reads it while the record is written and keeps
-  // none of it.
   const std::string& sample = run_.sample();
   return QByteArray::fromRawData(sample.data(), static_cast<qsizetype>(sample.size()));
 }
 
 void WriteWindow::onHistory() {
   ui::dispatch([this] {
+    // The trials just typed, if the history takes them at once.
+    waitForTrialsWritten();
     const QString digest = history::sampleDigest(sampleBytes());
     // The window follows each trial recorded: with the same sample it is
     // only brought forward; else a fresh one takes its place.
@@ -71,7 +85,22 @@ void WriteWindow::onHistory() {
   });
 }
 
+void WriteWindow::onHistoryTold(const QString& text) {
+  ui::dispatch([&text] { throw std::runtime_error(ui::toLocalBytes(text)); });
+}
+
+void WriteWindow::onHistoryWritten() {
+  history::refreshHistoryWindow(historyWindow_);
+}
+
 void WriteWindow::onKeepHistoryToggled(bool keep) {
   if (historyOffForRun_) return;
   rememberKeepHistory(keep);
+}
+
+void WriteWindow::waitForTrialsWritten() {
+  // Long enough for a free history to take the trials just typed; a locked
+  // one keeps them and the reader shows what is written.
+  constexpr int kWaitMs = 500;
+  if (history_) history_->waitForWritten(kWaitMs);
 }

@@ -19,11 +19,13 @@ namespace {
 constexpr char kFileMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "&File");
 constexpr char kOpenItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Open…");
 constexpr char kOpenRecentMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "Open &Recent");
+constexpr char kLessonsItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Lessons…");
 constexpr char kQuitItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Quit");
 constexpr char kSampleMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "&Sample");
 constexpr char kNextLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Next Line");
 constexpr char kPreviousLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Previous Line");
 constexpr char kGoToLineItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Go to Line…");
+constexpr char kDrillItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Drill Weak Keys");
 constexpr char kHistoryMenu[] = QT_TRANSLATE_NOOP("WriteWindow", "His&tory");
 constexpr char kHistoryItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&History…");
 constexpr char kKeepHistoryItem[] = QT_TRANSLATE_NOOP("WriteWindow", "&Keep History");
@@ -75,6 +77,7 @@ void WriteWindow::createMenus() {
   QAction* open = file->addAction(tr(kOpenItem), this, &WriteWindow::onOpen);
   open->setShortcut(QKeySequence::Open);
   QMenu* recent = file->addMenu(tr(kOpenRecentMenu));
+  file->addAction(tr(kLessonsItem), this, &WriteWindow::onLessons);
   file->addSeparator();
   QAction* quit = file->addAction(tr(kQuitItem), this, &QWidget::close);
   // Not QKeySequence::Quit, which some desktops leave empty.
@@ -84,6 +87,8 @@ void WriteWindow::createMenus() {
   sample->addAction(tr(kNextLineItem), kNextLineKey, this, &WriteWindow::onNextLine);
   sample->addAction(tr(kPreviousLineItem), kPreviousLineKey, this, &WriteWindow::onPreviousLine);
   sample->addAction(tr(kGoToLineItem), kGoToLineKey, this, &WriteWindow::onGoToLine);
+  sample->addSeparator();
+  sample->addAction(tr(kDrillItem), this, &WriteWindow::onDrillWeakKeys);
 
   QMenu* history = menuBar_->addMenu(tr(kHistoryMenu));
   history->addAction(tr(kHistoryItem), kHistoryKey, this, &WriteWindow::onHistory);

@@ -44,6 +44,8 @@ constexpr char kCornerLine[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2 of 
 constexpr char kCornerLineUncounted[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2");
 constexpr char kCornerCounting[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2, counting lines");
 constexpr char kCornerNoFile[] = QT_TRANSLATE_NOOP("WriteWindow", "No file open");
+// A drill, with its weak keys: "Drill: q z x".
+constexpr char kCornerDrill[] = QT_TRANSLATE_NOOP("WriteWindow", "Drill: %1");
 
 // The notes on a sample that no trial can complete, or that holds what
 // shows as nothing; each names the line of the file the sample is.
@@ -220,10 +222,14 @@ std::string WriteWindow::readSampleFile(const std::string& path) {
   return line;
 }
 
-void WriteWindow::useSample(std::string text, std::size_t line) {
+void WriteWindow::useSample(std::string text, std::size_t line, std::u32string drilled) {
   abandonTrial();
+  drilled_ = std::move(drilled);
   // Moved: a sample may be megabytes, held once, by the run.
-  if (run_.setSample(std::move(text))) sample_->setText(run_.sample());
+  if (run_.setSample(std::move(text))) {
+    sample_->setText(run_.sample());
+    recordedSample_ = QByteArray();  // the records of trials on it keep their own
+  }
   const std::string& sample = run_.sample();
   input_->setTypesTabs(sample.find('\t') != std::string::npos);
   if (const QString note = sampleNote(sample, line); !note.isEmpty()) {
@@ -289,7 +295,8 @@ void WriteWindow::onGoToLine() {
         this);
     connect(box, &QDialog::accepted, this, [this, box] {
       ui::dispatch([this, line = box->line()] {
-        if (line == lineNumber_) return abandonTrial();
+        // The line shown, typed again from the start; after a drill, shown again.
+        if (line == lineNumber_ && drilled_.empty()) return abandonTrial();
         showLine({line, lines_->line(line)});
       });
     });
@@ -336,7 +343,11 @@ void WriteWindow::onCountFailed(std::exception_ptr error) {
 
 void WriteWindow::updateCorner() {
   QString shown = tr(kCornerNoFile);
-  if (lines_) {
+  if (!drilled_.empty()) {
+    QStringList keys;
+    for (const char32_t c : drilled_) keys << QString::fromUcs4(&c, 1);
+    shown = tr(kCornerDrill).arg(keys.join(u' '));
+  } else if (lines_) {
     const auto withName = [this](const QString& name) {
       if (lines_->counted()) return tr(kCornerLine).arg(name).arg(lineNumber_).arg(lines_->count());
       if (counter_ && counter_->counting()) return tr(kCornerCounting).arg(name).arg(lineNumber_);

@@ -1,12 +1,15 @@
 #include "history/csv_export.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <filesystem>
+#include <system_error>
 
 #include "history/history_reader.h"
 #include "history/history_table_model.h"
@@ -103,8 +106,11 @@ std::optional<QString> exportHistoryCsv(const HistoryReader& history, const Scop
   if (target.exists() && !target.isFile()) {
     return translated(kNotAFile).arg(path);
   }
-  if (target.exists() &&
-      target.canonicalFilePath() == QFileInfo(history.filePath()).canonicalFilePath()) {
+  // The same file by its device and inode: the history's path is bytes,
+  // which need not be UTF-8.
+  std::error_code unknown;
+  if (target.exists() && std::filesystem::equivalent(QFile::encodeName(path).toStdString(),
+                                                     history.filePath().toStdString(), unknown)) {
     return translated(kTheHistoryItself).arg(path);
   }
   QSaveFile file(path);

@@ -20,7 +20,7 @@ int told(const QString& problem) {
 
 }  // namespace
 
-int exportHistoryCommand(const QString& file, const QString& historyPath) {
+int exportHistoryCommand(const QString& file, const QByteArray& historyPath) {
   HistoryReader history(historyPath, QStringLiteral("typetrial-history-export"));
   if (auto error = history.open()) return told(*error);
   const Scope scope = readScope(history.database(), QString());

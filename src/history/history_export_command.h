@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 #include "history/history_store.h"
@@ -10,6 +11,6 @@ namespace history {
 // as Export CSV of the window "History" writes them for all samples, newest
 // first, to FILE, or to standard output for "-". It needs no display. 0 when
 // all is written; else 1, one line on standard error, and FILE as it was.
-int exportHistoryCommand(const QString& file, const QString& historyPath = defaultHistoryPath());
+int exportHistoryCommand(const QString& file, const QByteArray& historyPath = defaultHistoryPath());
 
 }  // namespace history

@@ -1,10 +1,10 @@
 #include "history/history_reader.h"
 
-#include <QFileInfo>
+#include <QFile>
 #include <QSqlError>
-#include <QSqlQuery>
-#include <QUrl>
 #include <QVariant>
+#include <filesystem>
+#include <system_error>
 
 #include "history/history_store.h"
 
@@ -26,14 +26,17 @@ bool noSharedMemory(const QSqlError& error) {
   return code == kReadOnly || code == kCannotOpen;
 }
 
-// The file as an SQLite URI (percent-encoded, so no character of the path
-// reads as a parameter), opened for reading only; immutable: read as it
-// lies, with no -shm file and no lock.
-QString uriOf(const QString& path, bool immutable) {
-  const QString file =
-      QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
-  return file + QStringLiteral("?mode=ro") +
+// The file as an SQLite URI (percent-encoded, so no byte of the path reads
+// as a parameter), opened for reading only; immutable: read as it lies,
+// with no -shm file and no lock.
+QString uriOf(const QByteArray& path, bool immutable) {
+  return databaseName(path) + QStringLiteral("?mode=ro") +
          (immutable ? QStringLiteral("&immutable=1") : QString());
+}
+
+bool exists(const QByteArray& path) {
+  std::error_code unknown;
+  return std::filesystem::exists(std::filesystem::path(path.toStdString()), unknown);
 }
 
 QString reasonOf(const QSqlError& error) {
@@ -42,10 +45,14 @@ QString reasonOf(const QSqlError& error) {
 
 }  // namespace
 
-HistoryReader::HistoryReader(QString filePath, QString connectionName)
+HistoryReader::HistoryReader(QByteArray filePath, QString connectionName)
     : filePath_(std::move(filePath)), connectionName_(std::move(connectionName)) {}
 
 HistoryReader::~HistoryReader() {
+  close();
+}
+
+void HistoryReader::close() {
   if (!QSqlDatabase::contains(connectionName_)) return;
   QSqlDatabase::database(connectionName_, false).close();
   QSqlDatabase::removeDatabase(connectionName_);
@@ -57,7 +64,13 @@ QSqlDatabase HistoryReader::database() const {
 }
 
 std::optional<QString> HistoryReader::open() {
-  if (database().isOpen() || !QFileInfo::exists(filePath_)) return std::nullopt;
+  if (database().isOpen()) {
+    // Deleted or replaced since: the trials since go into the file at the
+    // path, and the one held would be read on, unseen by anyone else.
+    if (!databaseFileMoved(connectionName_)) return std::nullopt;
+    close();
+  }
+  if (!exists(filePath_)) return std::nullopt;
   std::optional<Failure> failure = openAs(uriOf(filePath_, false));
   // A reader of a WAL file shares the -shm file beside it, which the first
   // connection makes. In a folder this user cannot write to, with no writer
@@ -65,10 +78,7 @@ std::optional<QString> HistoryReader::open() {
   // lies then, since whoever could write to it there is not this user.
   if (failure && failure->noSharedMemory) failure = openAs(uriOf(filePath_, true));
   if (!failure) return std::nullopt;
-  if (QSqlDatabase::contains(connectionName_)) {
-    QSqlDatabase::database(connectionName_, false).close();
-    QSqlDatabase::removeDatabase(connectionName_);
-  }
+  close();
   return failure->text;
 }
 
@@ -76,26 +86,23 @@ std::optional<HistoryReader::Failure> HistoryReader::openAs(const QString& uri) 
   QSqlDatabase db = QSqlDatabase::contains(connectionName_)
                         ? QSqlDatabase::database(connectionName_, false)
                         : QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connectionName_);
-  if (!db.isValid()) return Failure{tr("%1: Qt's SQLite driver is missing").arg(filePath_)};
+  const QString shownPath = QFile::decodeName(filePath_);
+  if (!db.isValid()) return Failure{tr("%1: Qt's SQLite driver is missing").arg(shownPath)};
   db.close();
   db.setDatabaseName(uri);
   db.setConnectOptions(
       QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1")
           .arg(kReadBusyTimeoutMs));
   const auto failed = [&](const QSqlError& error) {
-    return Failure{QStringLiteral("%1: %2").arg(filePath_, reasonOf(error)), noSharedMemory(error)};
+    return Failure{QStringLiteral("%1: %2").arg(shownPath, reasonOf(error)), noSharedMemory(error)};
   };
   if (!db.open()) return failed(db.lastError());
   // SQLite opens lazily: the first read is what finds a file unreadable.
-  QSqlQuery version(db);
-  if (!version.exec(QStringLiteral("PRAGMA user_version")) || !version.next()) {
-    return failed(version.lastError());
-  }
-  const int schema = version.value(0).toInt();
-  // A newer program's tables may mean something else by the same names.
-  if (schema > kSchemaVersion) {
-    return Failure{tr("%1: it is of a newer version (%2)").arg(filePath_).arg(schema)};
-  }
+  // Another program's tables, or a newer one's, may mean something else by
+  // the same names.
+  QString refusal;
+  if (auto error = readRefusal(db, filePath_, refusal)) return failed(*error);
+  if (!refusal.isEmpty()) return Failure{refusal};
   return std::nullopt;
 }
 

@@ -79,7 +79,7 @@ QString duration(qint64 ticks) {
 
 }  // namespace
 
-HistoryWindow::HistoryWindow(const QString& historyPath, QString currentDigest, QWidget* parent)
+HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDigest, QWidget* parent)
     : QWidget(parent, Qt::Window),
       reader_(historyPath, QStringLiteral("typetrial-history-window-%1")
                                .arg(reinterpret_cast<quintptr>(this), 0, 16)),
@@ -224,8 +224,9 @@ void HistoryWindow::onExport() {
 }
 
 void HistoryWindow::refresh() {
-  // A history made since the window opened is read from now on.
-  if (!reader_.database().isOpen()) readError_ = reader_.open();
+  // A history made since the window opened is read from now on, and one
+  // made anew at the path in the place of the one read.
+  readError_ = reader_.open();
   // Where the table is: its first row in sight and how far it is scrolled
   // into it, and the trial of the current row.
   QScrollBar* scroll = table_->verticalScrollBar();
@@ -518,7 +519,7 @@ void HistoryWindow::rememberPlace() {
 
 }  // namespace history
 
-QWidget* typetrial_create_history_window(QWidget* parent, const QString& historyPath,
+QWidget* typetrial_create_history_window(QWidget* parent, const QByteArray& historyPath,
                                          const QString& currentDigest, QString* error) {
   // The module stays loaded for the process's life, so the factory too.
   static const bool installed = [] {

@@ -31,7 +31,7 @@ class HistoryWindow : public QWidget {
   // Reads the history at historyPath; currentDigest is the sample shown by
   // default (empty: all samples). A parent is the window "Write", which it
   // opens beside.
-  HistoryWindow(const QString& historyPath, QString currentDigest, QWidget* parent = nullptr);
+  HistoryWindow(const QByteArray& historyPath, QString currentDigest, QWidget* parent = nullptr);
   ~HistoryWindow() override;
 
   // Why the history could not be read when the window was made, if so.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,7 +10,7 @@ class QWidget;
 // (deleted when closed, not shown yet) reading the history at historyPath;
 // null, and *error saying why, when the history cannot be read.
 extern "C" Q_DECL_EXPORT QWidget* typetrial_create_history_window(QWidget* parent,
-                                                                  const QString& historyPath,
+                                                                  const QByteArray& historyPath,
                                                                   const QString& currentDigest,
                                                                   QString* error);
 using HistoryWindowFactory = decltype(&typetrial_create_history_window);

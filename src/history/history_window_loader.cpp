@@ -37,7 +37,7 @@ QStringList historyWindowModulePaths() {
 }
 
 OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDigest,
-                                      const QString& historyPath) {
+                                      const QByteArray& historyPath) {
   QLibrary module;
   QString loadErrors;
   for (const QString& path : historyWindowModulePaths()) {

@@ -6,6 +6,14 @@
 #include <cstdint>
 #include <iterator>
 #include <random>
+#include <span>
+
+// lupdate reads the titles by this name; without Qt it is the text. Here and
+// not in the header, where it would clash with Qt's own for a file that
+// includes Qt after it.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) text
+#endif
 
 namespace lessons {
 namespace {
@@ -52,12 +60,23 @@ constexpr std::array<std::string_view, kLinesPerLesson> kSentences{
 
 // Words a learner's line never shows, though the word list has them.
 constexpr std::string_view kOffensive[] = {
-    "ass",   "asses",  "bastard", "bitch", "bitches", "chink",  "chinks",  "cock",
-    "cocks", "coon",   "coons",   "cunt",  "cunts",   "dago",   "dagos",   "dick",
-    "dicks", "dyke",   "dykes",   "fag",   "fags",    "faggot", "faggots", "fuck",
-    "fucks", "gook",   "gooks",   "kike",  "kikes",   "nigger", "niggers", "piss",
-    "rape",  "rapist", "shit",    "shits", "slut",    "sluts",  "spic",    "spics",
-    "twat",  "whore",  "whores",  "wop",   "coitus",  "herpes", "poop",    "pooped",
+    "ass",    "asses", "bastard", "bitch",   "bitches", "chink", "chinks", "cock",   "cocks",
+    "coon",   "coons", "cunt",    "cunts",   "dago",    "dagos", "dick",   "dicks",  "dyke",
+    "dykes",  "fag",   "fags",    "faggot",  "faggots", "fuck",  "fucks",  "gook",   "gooks",
+    "kike",   "kikes", "nigger",  "niggers", "piss",    "rape",  "rapist", "shit",   "shits",
+    "slut",   "sluts", "spic",    "spics",   "twat",    "whore", "whores", "wop",    "coitus",
+    "herpes", "poop",  "pooped",  "shitty",  "niggaz",  "wank",  "wanks",  "fagged", "fagging",
+};
+
+// The list's abbreviations that have a vowel, so that nothing else tells
+// them from words: drills, which seek out q, x, z and j, would find them
+// first ("adj", "viz").
+constexpr std::string_view kAbbreviations[] = {
+    "abbr", "acct", "adj",  "adv",  "advt", "amt",  "approx", "assn",  "assoc", "asst",
+    "atty", "avdp", "avg",  "awol", "conj", "cont", "contd",  "dded",  "dding", "dept",
+    "dpi",  "esq",  "excl", "govt", "hwy",  "ibid", "interj", "ioctl", "masc",  "misc",
+    "mkay", "natl", "obj",  "pron", "ques", "recd", "resp",   "rte",   "secy",  "stdio",
+    "subj", "viz",  "wkly", "xor",  "xref", "yest",
 };
 
 // The two-letter words a line may have; the list's other pairs of letters
@@ -98,6 +117,10 @@ class Picker {
 
 bool isLower(char c) {
   return c >= 'a' && c <= 'z';
+}
+
+bool listed(std::span<const std::string_view> list, std::string_view word) {
+  return std::find(list.begin(), list.end(), word) != list.end();
 }
 
 // Whether text is a number in Roman numerals as they are written, "xiv" but
@@ -267,7 +290,8 @@ std::vector<std::string> punctuationLines(const Lesson& lesson,
           case 2:
             return word + '-' + pool[pick.below(pool.size())];
           case 3:
-            return word + "'s";
+            // "shoguns'", never "shoguns's".
+            return word + (word.back() == 's' ? "'" : "'s");
           case 4:
             sentenceStart = true;
             return word + '?';
@@ -322,8 +346,7 @@ bool isPlainWord(std::string_view word) {
   }
   // Roman numerals ("iii", "clxvii") are no words to learn on; "mix" is.
   if (lower != "mix" && isRomanNumeral(lower)) return false;
-  return hasVowel(lower) &&
-         std::find(std::begin(kOffensive), std::end(kOffensive), lower) == std::end(kOffensive);
+  return hasVowel(lower) && !listed(kOffensive, lower) && !listed(kAbbreviations, lower);
 }
 
 std::vector<std::string> lessonLines(const Lesson& lesson, std::span<const std::string> words) {

@@ -6,11 +6,6 @@
 #include <string_view>
 #include <vector>
 
-// lupdate reads the titles below by this name; without Qt it is the text.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
-
 namespace lessons {
 
 // What a lesson's lines are made of.

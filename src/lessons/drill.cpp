@@ -1,12 +1,12 @@
 #include "lessons/drill.h"
 
 #include <algorithm>
-#include <cctype>
 #include <map>
 #include <random>
 #include <set>
 
 #include "core/character_count.h"
+#include "core/typing_accuracy.h"
 #include "lessons/course.h"
 
 namespace lessons {
@@ -20,28 +20,20 @@ constexpr std::size_t kBestFew = 6;
 // Words longer than this crowd a line of 40 to 80 characters.
 constexpr std::size_t kLongestWord = 12;
 
-// The code points of UTF-8 text; a stray byte stands for itself.
+// The characters of text, as the history counts them.
 std::u32string codePointsOf(std::string_view text) {
-  std::u32string points;
-  while (!text.empty()) {
-    const std::size_t length = trial::wellFormedLength(text);
-    if (length <= 1) {
-      points.push_back(static_cast<unsigned char>(text[0]));
-      text.remove_prefix(1);
-      continue;
-    }
-    char32_t point = static_cast<unsigned char>(text[0]) & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-      point = (point << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
-    }
-    points.push_back(point);
-    text.remove_prefix(length);
-  }
-  return points;
+  const std::vector<char32_t> points = trial::codePoints(text);
+  return {points.begin(), points.end()};
 }
 
 bool isAsciiLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// ASCII only, and whatever the locale: std::ispunct under a Latin-1 locale
+// takes the bytes 0xA1 to 0xBF, which end many a UTF-8 letter ("ж" is D0 B6).
+bool isAsciiPunctuation(char c) {
+  return c >= '!' && c <= '~' && !isAsciiLetter(c) && !(c >= '0' && c <= '9');
 }
 
 // Letters of any script: ASCII letters, and every character beyond ASCII
@@ -72,12 +64,8 @@ std::vector<std::string> drillWords(std::string_view text) {
     at = end;
     std::string_view word = text.substr(start, end - start);
     // Punctuation around a word is the sentence's, not the word's.
-    while (!word.empty() && std::ispunct(static_cast<unsigned char>(word.front()))) {
-      word.remove_prefix(1);
-    }
-    while (!word.empty() && std::ispunct(static_cast<unsigned char>(word.back()))) {
-      word.remove_suffix(1);
-    }
+    while (!word.empty() && isAsciiPunctuation(word.front())) word.remove_prefix(1);
+    while (!word.empty() && isAsciiPunctuation(word.back())) word.remove_suffix(1);
     const bool ascii = std::all_of(word.begin(), word.end(), isAsciiLetter);
     const bool fit =
         ascii ? isPlainWord(word) : isWordOfLetters(word) && trial::characterCount(word) >= 2;
@@ -117,7 +105,7 @@ std::string makeDrill(std::span<const std::string> words, std::u32string_view we
   std::string line;
   std::size_t lineCharacters = 0;
   std::vector<std::pair<double, const Candidate*>> scored;
-  std::set<const Candidate*> used;  // a word once a line
+  std::set<const Candidate*> used;  // a word once a line, while others are left
   while (lineCharacters < kDrillLeast) {
     scored.clear();
     for (const Candidate& candidate : candidates) {
@@ -133,7 +121,13 @@ std::string makeDrill(std::span<const std::string> words, std::u32string_view we
       }
       scored.emplace_back(worth / static_cast<double>(length), &candidate);
     }
-    if (scored.empty()) break;
+    if (scored.empty()) {
+      // Fewer words hold a weak character than a line takes: they come
+      // again rather than leave the line short.
+      if (used.empty()) break;
+      used.clear();
+      continue;
+    }
     const std::size_t few = std::min(kBestFew, scored.size());
     std::partial_sort(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(few),
                       scored.end(), [](const auto& a, const auto& b) { return a.first > b.first; });

@@ -25,8 +25,10 @@ bool hasWordsForDrills(std::span<const std::string> words);
 // which the weak characters come far more often than in the words they are
 // drawn from: each word is chosen for the weak characters it holds, those the
 // line has least of so far first, among the best few at random so that no
-// two drills are alike. seed picks the drill; the same seed, words and weak
-// characters give the same line. Empty when no word holds a weak character.
+// two drills are alike; a word comes again only when too few hold a weak
+// character to fill the line. seed picks the drill; the same seed, words
+// and weak characters give the same line. Empty when no word holds a weak
+// character.
 std::string makeDrill(std::span<const std::string> words, std::u32string_view weak,
                       std::uint64_t seed);
 

@@ -11,6 +11,7 @@ namespace os {
 namespace {
 
 constexpr const char* kLogName = "best.txt";
+constexpr const char* kDefaultDataHome = ".local/share";
 constexpr long kFallbackAccountBuffer = 16384;
 
 std::optional<std::string> accountHome() {
@@ -36,6 +37,11 @@ std::optional<std::string> homeDirectory() {
   return accountHome();
 }
 
+std::string withoutFinalSlashes(std::string path) {
+  while (path.size() > 1 && path.back() == '/') path.pop_back();
+  return path;
+}
+
 }  // namespace
 
 std::optional<std::string> bestLogPath() {
@@ -43,6 +49,16 @@ std::optional<std::string> bestLogPath() {
   if (!path) return std::nullopt;
   if (path->back() != '/') path->push_back('/');
   path->append(kLogName);
+  return path;
+}
+
+std::optional<std::string> dataHome() {
+  const char* data = std::getenv("XDG_DATA_HOME");
+  if (data != nullptr && data[0] == '/') return withoutFinalSlashes(data);
+  std::optional<std::string> path = homeDirectory();
+  if (!path) return std::nullopt;
+  if (path->back() != '/') path->push_back('/');
+  path->append(kDefaultDataHome);
   return path;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lessons/course.h"
+
 namespace {
 
 using Action = CommandLine::Action;
@@ -166,6 +168,9 @@ TEST(CommandLine, HelpNamesTheFileAndTheOptions) {
   EXPECT_NE(help.find("--line N"), std::string::npos);
   EXPECT_NE(help.find("--no-history"), std::string::npos);
   EXPECT_NE(help.find("\n  or:  typetrial --export-history FILE\n"), std::string::npos);
+  for (const char* option : {"--lesson NAME", "--lessons", "--drill"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
   EXPECT_EQ(help.back(), '\n');
 }
 
@@ -295,6 +300,93 @@ TEST(CommandLine, LineAndNoHistory) {
       EXPECT_EQ(read.text, c.error + "\n" + kTryHelp) << c.name;
       EXPECT_EQ(read.exitStatus, 2) << c.name;
     }
+  }
+}
+
+// --lessons lists the course, a lesson a line, its name in a column of its
+// own, then its title.
+TEST(CommandLine, LessonsListTheCourse) {
+  const CommandLine read = readCommandLine({"--lessons"});
+  EXPECT_EQ(read.action, Action::lessons);
+  EXPECT_EQ(read.exitStatus, 0);
+  std::string expected;
+  for (const lessons::Lesson& lesson : lessons::course()) {
+    std::string name = lesson.name;
+    name.resize(18, ' ');  // "c-m-comma-period", the longest, and two spaces
+    expected += name + lesson.title + '\n';
+  }
+  EXPECT_EQ(read.text, expected);
+  EXPECT_EQ(read.text.substr(0, read.text.find('\n')), "home-row          Home row");
+}
+
+TEST(CommandLine, LessonAndDrill) {
+  const struct {
+    const char* name;
+    std::vector<std::string_view> arguments;
+    Action action;
+    std::optional<std::string> lesson;
+    bool drill;
+    std::string text;  // for an answer, all of it
+  } cases[] = {
+      {"a lesson", {"--lesson", "g-h"}, Action::run, "g-h", false, ""},
+      {"a lesson after =", {"--lesson=x-z-slash"}, Action::run, "x-z-slash", false, ""},
+      // The whole name of one option is never the start of another's.
+      {"--lesson is not --lessons cut short", {"--lesson", "e-i"}, Action::run, "e-i", false, ""},
+      {"a drill", {"--drill", "a.txt"}, Action::run, std::nullopt, true, ""},
+      {"a drill of a lesson", {"--dr", "--lesson", "words"}, Action::run, "words", true, ""},
+      {"the lessons listed, whatever else",
+       {"a.txt", "--lessons"},
+       Action::lessons,
+       std::nullopt,
+       false,
+       ""},
+      // One line, as the line past the end of a file is told.
+      {"no such lesson",
+       {"--lesson", "home"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       "typetrial: there is no lesson 'home'; 'typetrial --lessons' lists them\n"},
+      {"a lesson and a file",
+       {"--lesson", "g-h", "a.txt"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::string("typetrial: extra operand 'a.txt'\n") + kTryHelp},
+      {"no lesson named",
+       {"--lesson"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::string("typetrial: option '--lesson' requires an argument\n") + kTryHelp},
+      {"--less is either",
+       {"--less"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::string("typetrial: option '--less' is ambiguous\n") + kTryHelp},
+      {"--l is any of three",
+       {"--l", "2"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::string("typetrial: option '--l' is ambiguous\n") + kTryHelp},
+      {"a drill takes no value",
+       {"--drill=q"},
+       Action::usageError,
+       std::nullopt,
+       false,
+       std::string("typetrial: option '--drill' doesn't allow an argument\n") + kTryHelp},
+  };
+  for (const auto& c : cases) {
+    const CommandLine read = readCommandLine(c.arguments);
+    EXPECT_EQ(read.action, c.action) << c.name << ": " << read.text;
+    EXPECT_EQ(read.lesson, c.lesson) << c.name;
+    EXPECT_EQ(read.drill, c.drill) << c.name;
+    if (!c.text.empty()) {
+      EXPECT_EQ(read.text, c.text) << c.name;
+    }
+    EXPECT_EQ(read.exitStatus, c.action == Action::usageError ? 2 : 0) << c.name;
   }
 }
 

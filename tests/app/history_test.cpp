@@ -2,7 +2,9 @@
 // with the row's own numbers and the accuracy of the keys typed, whichever
 // way its sample came, the row's tooltip, the history turned off, and a
 // history that fails, which must leave the rows, the best and best.txt
-// exactly as they are without one.
+// exactly as they are without one; a history another process holds locked,
+// which must not hold up the keys nor lose a trial, and one deleted while
+// the window is open.
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +30,9 @@
 #include "app/remembered_settings.h"
 #include "core/report.h"
 #include "fake_clock.h"
+#include "history/history_recorder.h"
 #include "history/history_store.h"
+#include "history/sqlite_lock.h"
 #include "modal_answerer.h"
 #include "numbers/extended_quotient.h"
 #include "window_controls.h"
@@ -54,6 +58,11 @@ struct Recorded {
   double accuracy = 0;
   qint64 corrections = 0;
 };
+
+QByteArray readAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // The keys of a sequence: letters as typed, and a few marks for the rest.
 void pressKeys(QWidget* input, const QString& keys, FakeClock& clock) {
@@ -105,6 +114,16 @@ void answerNext(std::function<void(Dialog*)> answer) {
 // A way to a new sample, taken in the window or its input box.
 using Move = std::function<void(WriteWindow&, QWidget*)>;
 
+// The trials the window "History" shows, when one is open; else -1.
+int trialsShown() {
+  for (const QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->windowTitle() == QStringLiteral("History")) {
+      return top->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Move)
@@ -128,8 +147,12 @@ class HistoryTest : public QObject {
   void nothingIsCreatedWithoutHistory();
   void failingHistoryTouchesNothing_data();
   void failingHistoryTouchesNothing();
+  void historyWindowThatCannotOpenIsTold_data();
   void historyWindowThatCannotOpenIsTold();
   void historyWindowOpenedBeforeTheFirstTrial();
+  void keysAreAnsweredWhileTheHistoryIsLocked();
+  void lockHeldAcrossTheCloseIsTold();
+  void deletedHistoryLosesNoTrial();
 
  private:
   QString lessonsPath() const { return work_.filePath(QStringLiteral("lessons.txt")); }
@@ -138,10 +161,14 @@ class HistoryTest : public QObject {
   void startOn(std::size_t line, char separator = '.');
   // Types "abc" of line 1 in one second: the row "3" / "1 ( 3 )".
   void typeAbcInASecond();
-  QList<Recorded> recorded() const;
+  // The trials in the history, once it holds at least count of them or
+  // five seconds have passed: it is written on a thread of its own.
+  QList<Recorded> recorded(qsizetype count = 1) const;
+  QList<Recorded> readRecorded() const;
   // How often the last trial had character due and missed.
   std::pair<int, int> countsOf(const QString& character) const;
   QString writeFile(const QString& name, const QByteArray& text) const;
+  void showHistoryWindow();
 
   QTemporaryDir home_;
   QTemporaryDir data_;
@@ -192,8 +219,16 @@ void HistoryTest::typeAbcInASecond() {
   QTest::keyClicks(controls_->input, QStringLiteral("c"));
 }
 
-QList<Recorded> HistoryTest::recorded() const {
+QList<Recorded> HistoryTest::recorded(qsizetype count) const {
   QList<Recorded> rows;
+  // Short of count after the wait: the caller compares and tells.
+  static_cast<void>(QTest::qWaitFor([&] { return (rows = readRecorded()).size() >= count; }, 5000));
+  return rows;
+}
+
+QList<Recorded> HistoryTest::readRecorded() const {
+  QList<Recorded> rows;
+  if (!QFileInfo::exists(historyPath())) return rows;  // opening it would make it
   {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
     db.setDatabaseName(historyPath());
@@ -235,6 +270,10 @@ QString HistoryTest::writeFile(const QString& name, const QByteArray& text) cons
   QFile file(path);
   if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write(text);
   return path;
+}
+
+void HistoryTest::showHistoryWindow() {
+  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
 }
 
 void HistoryTest::trialIsRecordedWithTheRowsNumbers() {
@@ -476,6 +515,8 @@ void HistoryTest::nothingIsCreatedWithoutHistory() {
   QVERIFY(!window_->keepsHistory());
   typeAbcInASecond();
   QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 3 )"));
+  // Nothing handed to a thread that could make it later.
+  QVERIFY(!window_->findChild<history::HistoryRecorder*>());
   QVERIFY(!QFileInfo::exists(data_.filePath(QStringLiteral("typetrial"))));
   QVERIFY(answerer_->shown.isEmpty());
   if (!forTheRun) {
@@ -490,15 +531,14 @@ void HistoryTest::failingHistoryTouchesNothing_data() {
                                                      << "unable to open";
   QTest::newRow("a corrupt file") << "corrupt"
                                   << "not a database";
-  QTest::newRow("a locked database") << "locked"
-                                     << "locked";
+  QTest::newRow("another program's database") << "another"
+                                              << "another program's database";
 }
 
 void HistoryTest::failingHistoryTouchesNothing() {
   QFETCH(QString, how);
   QFETCH(QString, reason);
   QVERIFY(QDir().mkpath(QFileInfo(historyPath()).absolutePath()));
-  QSqlDatabase locker;
   if (how == QStringLiteral("folder")) {
     QVERIFY(QDir().mkpath(historyPath()));
   } else if (how == QStringLiteral("corrupt")) {
@@ -506,12 +546,14 @@ void HistoryTest::failingHistoryTouchesNothing() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
   } else {
-    locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
-    locker.setDatabaseName(historyPath());
-    QVERIFY(locker.open());
-    QSqlQuery(locker).exec(QStringLiteral("CREATE TABLE held (x)"));
-    QVERIFY(QSqlQuery(locker).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
+    other.setDatabaseName(historyPath());
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE held (x)")));
+    other.close();
   }
+  const QByteArray before =
+      QFileInfo(historyPath()).isFile() ? readAll(historyPath()) : QByteArray();
   {
     QFile log(logPath());  // the user's log, to be appended to at close
     QVERIFY(log.open(QIODevice::WriteOnly));
@@ -533,30 +575,56 @@ void HistoryTest::failingHistoryTouchesNothing() {
   QCOMPARE(controls_->results->value(1), QStringLiteral("1 ( 3 )"));
   QVERIFY(controls_->input->text().isEmpty());
   QVERIFY(window_->close());
-  QTRY_COMPARE(answerer_->shown.size(), 2);
+  // The closing message and the log as without a history; then the trials
+  // the history never took are told of.
+  QTRY_COMPARE(answerer_->shown.size(), 3);
   QCOMPARE(answerer_->shown[1].kind, ModalAnswerer::Kind::message);
   QCOMPARE(answerer_->shown[1].text, QString::fromStdString(trial::closingMessage(3, 0.5, 6, '.')));
-  QFile log(logPath());
-  QVERIFY(log.open(QIODevice::ReadOnly));
-  QCOMPARE(log.readAll(), QByteArray::fromStdString(trial::logLine(3, 0.5, 6, '.') + "\r\n"));
-  if (locker.isValid()) {
-    QSqlQuery(locker).exec(QStringLiteral("ROLLBACK"));
-    locker.close();
-  }
+  QCOMPARE(readAll(logPath()), QByteArray::fromStdString(trial::logLine(3, 0.5, 6, '.') + "\r\n"));
+  QCOMPARE(answerer_->shown[2].kind, ModalAnswerer::Kind::error);
+  QVERIFY2(answerer_->shown[2].text.startsWith(
+               QStringLiteral("2 trials could not be written to the history and are lost: ")),
+           qPrintable(answerer_->shown[2].text));
+  if (!before.isEmpty()) QCOMPARE(readAll(historyPath()), before);
+}
+
+void HistoryTest::historyWindowThatCannotOpenIsTold_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<QString>("reason");
+  // What SQLite says of a folder read as a file is its own.
+  QTest::newRow("a folder where the file should be") << "folder"
+                                                     << "";
+  QTest::newRow("another program's database") << "another"
+                                              << "another program's database";
 }
 
 // History... on a history it cannot read: the error box, and no window.
 void HistoryTest::historyWindowThatCannotOpenIsTold() {
-  QVERIFY(QDir().mkpath(historyPath()));  // a folder where the file should be
+  QFETCH(QString, how);
+  QFETCH(QString, reason);
+  if (how == QStringLiteral("folder")) {
+    QVERIFY(QDir().mkpath(historyPath()));
+  } else {
+    QVERIFY(QDir().mkpath(QFileInfo(historyPath()).absolutePath()));
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kCheck);
+    other.setDatabaseName(historyPath());
+    QVERIFY(other.open());
+    QVERIFY(QSqlQuery(other).exec(QStringLiteral("CREATE TABLE held (x)")));
+    other.close();
+  }
+  const QByteArray before =
+      QFileInfo(historyPath()).isFile() ? readAll(historyPath()) : QByteArray();
   startOn(1);
   QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
   QTRY_COMPARE(answerer_->shown.size(), 1);
   QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::error);
   QVERIFY2(answerer_->shown[0].text.startsWith(QStringLiteral("The history cannot be read: ")),
            qPrintable(answerer_->shown[0].text));
+  QVERIFY2(answerer_->shown[0].text.contains(reason), qPrintable(answerer_->shown[0].text));
   for (const QWidget* top : QApplication::topLevelWidgets()) {
     QVERIFY(!(top->isVisible() && top->windowTitle() == QStringLiteral("History")));
   }
+  if (!before.isEmpty()) QCOMPARE(readAll(historyPath()), before);
   // The window goes on as before.
   typeAbcInASecond();
   QCOMPARE(controls_->results->value(0), QStringLiteral("1 ( 3 )"));
@@ -565,16 +633,8 @@ void HistoryTest::historyWindowThatCannotOpenIsTold() {
 // Opened on no history at all, it creates no file; once the first trial is
 // recorded, it shows that trial.
 void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
-  const auto trialsShown = [] {
-    for (const QWidget* top : QApplication::topLevelWidgets()) {
-      if (top->isVisible() && top->windowTitle() == QStringLiteral("History")) {
-        return top->findChild<QTableView*>(QStringLiteral("trials"))->model()->rowCount();
-      }
-    }
-    return -1;
-  };
   startOn(1);
-  QTest::keySequence(controls_->input, Qt::CTRL | Qt::Key_H);
+  showHistoryWindow();
   QTRY_COMPARE(trialsShown(), 0);
   QVERIFY(!QFileInfo::exists(historyPath()));
   window_->activateWindow();
@@ -582,6 +642,79 @@ void HistoryTest::historyWindowOpenedBeforeTheFirstTrial() {
   typeAbcInASecond();
   QTRY_COMPARE(trialsShown(), 1);
   QVERIFY(answerer_->shown.isEmpty());
+}
+
+// Another process holds the history locked, as a sqlite3 session or a
+// backup would: a completed trial hands its record over and the next trial
+// is typed at once, each with its row, no box; once the lock is gone both
+// are in the history.
+void HistoryTest::keysAreAnsweredWhileTheHistoryIsLocked() {
+  startOn(1);
+  typeAbcInASecond();
+  QCOMPARE(recorded().size(), 1);
+  history::fixture::SqliteLock lock(historyPath());
+  QVERIFY2(lock.held(), lock.said().constData());
+  typeAbcInASecond();
+  QCOMPARE(controls_->results->rowCount(), 2);
+  QTest::keyClicks(controls_->input, QStringLiteral("ab"));
+  clock_.advance(500ms);
+  QTest::keyClicks(controls_->input, QStringLiteral("c"));
+  QCOMPARE(controls_->results->rowCount(), 3);
+  QCOMPARE(controls_->results->value(0), QStringLiteral("0.5 ( 6 )"));
+  QVERIFY(controls_->input->text().isEmpty());
+  QCOMPARE(readRecorded().size(), 1);  // still held
+  lock.release();
+  QCOMPARE(recorded(3).size(), 3);
+  QVERIFY(answerer_->shown.isEmpty());
+}
+
+// A lock that outlasts the close (a minute, say): the close waits a few
+// seconds, then tells of the trial it could not write.
+void HistoryTest::lockHeldAcrossTheCloseIsTold() {
+  startOn(1);
+  typeAbcInASecond();
+  QCOMPARE(recorded().size(), 1);
+  history::fixture::SqliteLock lock(historyPath());
+  QVERIFY2(lock.held(), lock.said().constData());
+  typeAbcInASecond();
+  QVERIFY(window_->close());
+  QTRY_COMPARE(answerer_->shown.size(), 2);
+  QCOMPARE(answerer_->shown[0].kind, ModalAnswerer::Kind::message);
+  QCOMPARE(answerer_->shown[1].kind, ModalAnswerer::Kind::error);
+  QCOMPARE(answerer_->shown[1].text,
+           QStringLiteral("A trial could not be written to the history and is lost: ") +
+               historyPath() + QStringLiteral(": database is locked."));
+  // Kept to the last: had the program gone on, it would have been written.
+  lock.release();
+  QCOMPARE(recorded(2).size(), 2);
+}
+
+// rm -r of the data folder while the window is open, the window "History"
+// open on it: the trials after it go into a new history, which is told
+// once, and the window "History" shows them.
+void HistoryTest::deletedHistoryLosesNoTrial() {
+  startOn(1);
+  typeAbcInASecond();
+  QCOMPARE(recorded().size(), 1);
+  showHistoryWindow();
+  QTRY_COMPARE(trialsShown(), 1);
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  QVERIFY(QDir(QFileInfo(historyPath()).absolutePath()).removeRecursively());
+  for (int i = 0; i < 2; ++i) typeAbcInASecond();
+  QCOMPARE(controls_->results->rowCount(), 3);
+  QCOMPARE(recorded(2).size(), 2);
+  QTRY_COMPARE(answerer_->shown.size(), 1);
+  QVERIFY2(answerer_->shown[0].text.startsWith(
+               historyPath() + QStringLiteral(" was deleted or replaced while the program ran")),
+           qPrintable(answerer_->shown[0].text));
+  // It follows the new file without being asked, and History... shows it too.
+  QTRY_COMPARE(trialsShown(), 2);
+  window_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  showHistoryWindow();
+  QTRY_COMPARE(trialsShown(), 2);
+  QCOMPARE(answerer_->shown.size(), 1);
 }
 
 QTEST_MAIN(HistoryTest)

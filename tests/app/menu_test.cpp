@@ -196,6 +196,10 @@ void MenuTest::menusAndTheirKeys_data() {
   QTest::addColumn<QKeySequence>("key");
   QTest::newRow("Open") << "file"
                         << "&Open…" << QKeySequence(Qt::CTRL | Qt::Key_O);
+  QTest::newRow("Lessons") << "file"
+                           << "&Lessons…" << QKeySequence();
+  QTest::newRow("Drill Weak Keys") << "sample"
+                                   << "&Drill Weak Keys" << QKeySequence();
   QTest::newRow("Quit") << "file"
                         << "&Quit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
   QTest::newRow("Next line") << "sample"

@@ -170,8 +170,8 @@ TEST(ProgramStart, AnswersInTheUsersLanguage) {
        {"--help"},
        {"LANGUAGE=de"},
        0,
-       "Aufruf: typetrial [--line N] [--no-history] [DATEI]\n  oder: typetrial --export-history "
-       "DATEI\n",
+       "Aufruf: typetrial [--line N] [--no-history] [DATEI]\n  oder: typetrial [OPTION]... "
+       "--lesson NAME\n",
        ""},
       {"German help by LANG", {"--help"}, {"LANG=de_DE.UTF-8"}, 0, "Aufruf: typetrial ", ""},
       {"LANGUAGE before LANG",
@@ -230,6 +230,36 @@ TEST(ProgramStart, AnswersInTheUsersLanguage) {
     const Outcome run = runProgram(c.arguments, c.environment);
     EXPECT_EQ(run.status, c.status) << run.err;
     EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
+    EXPECT_EQ(run.err, c.err);
+  }
+}
+
+// The lessons answer without a display too: the list, a lesson that is not
+// there, and a lesson of the build tree found (its file named by --line
+// past its end, which is told before any window).
+TEST(ProgramStart, LessonsNeedNoDisplay) {
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    std::string out;  // its first line
+    std::string err;
+  } cases[] = {
+      {{"--lessons"}, 0, "home-row          Home row\n", ""},
+      {{"--lesson", "homerow"},
+       2,
+       "",
+       "typetrial: there is no lesson 'homerow'; 'typetrial --lessons' lists them\n"},
+      {{"--lesson", "home-row", "--line", "13"},
+       2,
+       "",
+       "typetrial: line 13 is past the end of '" TYPETRIAL_LESSONS_BUILD_DIR
+       "/home-row.txt', which has 12 lines\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments.front());
+    const Outcome run = runProgram(c.arguments, {});
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out.substr(0, run.out.find('\n') + 1), c.out);
     EXPECT_EQ(run.err, c.err);
   }
 }

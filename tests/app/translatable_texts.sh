@@ -30,8 +30,14 @@ translated=(
   "= DISPLAY and WAYLAND_DISPLAY are unset"
   "= The history window cannot be shown: %1"
   "= %1: this is the history itself"
-  "= %1 WPM, %2 % accuracy"
+  "= %1 WPM, %2 accuracy"
   "= Unknown error"
+  "= Bottom row: C, M, comma and period"
+  "= &Lessons…"
+  "= &Drill Weak Keys"
+  "= Best accuracy"
+  "= Drill: %1"
+  "~ there is no lesson '%1'"
 )
 fixed=(
   "= Write"

@@ -27,9 +27,9 @@ SAMPLE = "Typed in any language."
 TITLES = ["Character count", "Time  (chars per second)"]
 LANGUAGES = [
     ("de_DE", {"LANGUAGE": "de", "LANG": "de_DE.UTF-8"},
-     ["Datei", "Vorlage", "Verlauf", "Hilfe"], ["Öffnen…", "Zuletzt geöffnet", "Beenden"]),
+     ["Datei", "Vorlage", "Verlauf", "Hilfe"], ["Öffnen…", "Zuletzt geöffnet", "Lektionen…", "Beenden"]),
     ("ru_RU", {"LANG": "ru_RU.UTF-8"},
-     ["Файл", "Образец", "История", "Справка"], ["Открыть…", "Открыть недавние", "Выход"]),
+     ["Файл", "Образец", "История", "Справка"], ["Открыть…", "Открыть недавние", "Уроки…", "Выход"]),
 ]
 
 

@@ -134,14 +134,17 @@ expect_log_line() {
 }
 
 # expect_history_lines <history.sqlite> <lines>: its trials, oldest first, as
-# "line|characters" lines.
+# "line|characters" lines, within ten seconds: the program writes them on a
+# thread of its own.
 expect_history_lines() {
-  local found
-  found=$(/usr/bin/python3 -c '
+  history_found=
+  wait_until 10 history_holds "$1" "$2" || fail "the history holds: $history_found"
+}
+history_holds() {
+  history_found=$(/usr/bin/python3 -c '
 import sqlite3, sys
 db = sqlite3.connect("file:" + sys.argv[1] + "?mode=ro", uri=True)
 for line, characters in db.execute("SELECT line, characters FROM trials ORDER BY id"):
     print("%d|%d" % (line, characters))
-' "$1" 2>&1) || fail "the history cannot be read: $found"
-  [ "$found" = "$2" ] || fail "the history holds: $found"
+' "$1" 2>&1) && [ "$history_found" = "$2" ]
 }

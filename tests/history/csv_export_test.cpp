@@ -38,7 +38,7 @@ bool writeFile(const QString& path, const QByteArray& bytes) {
 
 // Exports every trial of the history at historyPath to path, newest first.
 std::optional<QString> exportAll(const QString& historyPath, const QString& path) {
-  history::HistoryReader reader(historyPath, QStringLiteral("export"));
+  history::HistoryReader reader(QFile::encodeName(historyPath), QStringLiteral("export"));
   if (auto error = reader.open()) return error;
   return history::exportHistoryCsv(reader, history::readScope(reader.database(), QString()),
                                    history::TrialColumns::date, Qt::DescendingOrder, path);
@@ -213,7 +213,7 @@ void CsvExportTest::failureKeepsTheEarlierFile() {
   const QByteArray before = "an earlier export\r\n";
   const std::string outcome = os::fixture::inChild([&]() -> std::string {
     // The history is read before the limit, as it would be on another disk.
-    history::HistoryReader reader(long_, QStringLiteral("limited"));
+    history::HistoryReader reader(QFile::encodeName(long_), QStringLiteral("limited"));
     if (auto error = reader.open()) return error->toStdString();
     const history::Scope scope = history::readScope(reader.database(), QString());
     if (fullDisk) {

@@ -1,5 +1,6 @@
 #include "history_fixture.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -20,9 +21,9 @@ TrialRecord trialOf(const QByteArray& sample, double cps, int day, int minute, d
 
 void writeTrials(const QString& path, const QList<TrialRecord>& trials) {
   const QString name = QStringLiteral("fixture-store");
-  HistoryStore store(path, name);
+  HistoryStore store(QFile::encodeName(path), name);
   for (qsizetype i = 0; i < trials.size(); ++i) {
-    store.record(trials[i]);
+    store.write(trials[i]);
     // A scratch file: no need to wait for the disk at every trial.
     if (i == 0)
       QSqlQuery(QSqlDatabase::database(name)).exec(QStringLiteral("PRAGMA synchronous = OFF"));

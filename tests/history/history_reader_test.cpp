@@ -18,6 +18,7 @@
 #include "history/history_table_model.h"
 #include "history_fixture.h"
 #include "os/child_process.h"
+#include "reading_connection.h"
 
 using history::HistoryReader;
 using history::HistoryTableModel;
@@ -79,7 +80,7 @@ class WriterInTheMiddle {
 
 // What a reader of path sees: its trials, or why it cannot read them.
 std::string readOutcome(const QString& path) {
-  HistoryReader reader(path, QStringLiteral("outcome"));
+  HistoryReader reader(QFile::encodeName(path), QStringLiteral("outcome"));
   if (auto error = reader.open()) return error->toStdString();
   if (!reader.database().isOpen()) return "nothing to read";
   return "trials " + std::to_string(history::readScope(reader.database(), QString()).trials);
@@ -153,7 +154,7 @@ void HistoryReaderTest::readsWhileAnotherWrites() {
   history::fixture::writeTrials(path, {trialOf("abc", 2, 1), trialOf("abc", 3, 2)});
   WriterInTheMiddle writer(path);
   QVERIFY(writer.held());
-  HistoryReader reader(path, QStringLiteral("busy"));
+  HistoryReader reader(QFile::encodeName(path), QStringLiteral("busy"));
   QCOMPARE(reader.open(), std::nullopt);
   const history::Scope scope = history::readScope(reader.database(), QString());
   QCOMPARE(scope.trials, 2);
@@ -241,6 +242,9 @@ void HistoryReaderTest::refusesWhatItCannotRead_data() {
       << QStringLiteral("newer") << QStringLiteral("it is of a newer version (99)");
   QTest::newRow("not a database") << QStringLiteral("corrupt")
                                   << QStringLiteral("file is not a database");
+  // Its tables may mean anything: a table of trials that are not ours.
+  QTest::newRow("another program's")
+      << QStringLiteral("another") << QStringLiteral("another program's database");
 }
 
 void HistoryReaderTest::refusesWhatItCannotRead() {
@@ -260,9 +264,14 @@ void HistoryReaderTest::refusesWhatItCannotRead() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
+  } else if (kind == QStringLiteral("another")) {
+    QCOMPARE(history::fixture::Reader(path).run(
+                 {QStringLiteral("CREATE TABLE trials (name TEXT)"),
+                  QStringLiteral("INSERT INTO trials VALUES ('keep me')")}),
+             QString());
   }
   const QByteArray before = contents(path);
-  HistoryReader reader(path, QStringLiteral("refused"));
+  HistoryReader reader(QFile::encodeName(path), QStringLiteral("refused"));
   const std::optional<QString> error = reader.open();
   if (told.isEmpty()) {
     QCOMPARE(error, std::nullopt);
@@ -304,7 +313,7 @@ void HistoryReaderTest::sortsEveryColumnAPageAtATime() {
   QFETCH(int, column);
   QFETCH(Qt::SortOrder, order);
   const QString digest = sample.isNull() ? QString() : history::sampleDigest(sample);
-  HistoryReader reader(sorting_, QStringLiteral("sorting"));
+  HistoryReader reader(QFile::encodeName(sorting_), QStringLiteral("sorting"));
   QCOMPARE(reader.open(), std::nullopt);
   const history::Scope scope = history::readScope(reader.database(), digest);
   // The fixture has each kind of scope the table reads in its own way.
@@ -370,7 +379,7 @@ void HistoryReaderTest::sortsByTheColumnsIndex_data() {
 void HistoryReaderTest::sortsByTheColumnsIndex() {
   QFETCH(QByteArray, sample);
   QFETCH(int, column);
-  HistoryReader reader(sorting_, QStringLiteral("plans"));
+  HistoryReader reader(QFile::encodeName(sorting_), QStringLiteral("plans"));
   QCOMPARE(reader.open(), std::nullopt);
   const history::Scope scope = history::readScope(
       reader.database(), sample.isNull() ? QString() : history::sampleDigest(sample));
@@ -394,7 +403,7 @@ void HistoryReaderTest::totalsAndMisses() {
   history::fixture::writeTrials(path,
                                 {trialOf("abc", 2, 1), trialOf("abc", 5, 2), trialOf("abc", 3, 3),
                                  trialOf("other", 4, 4), trialOf("abc", 5, 5, 0, 0.5)});
-  HistoryReader reader(path, QStringLiteral("totals"));
+  HistoryReader reader(QFile::encodeName(path), QStringLiteral("totals"));
   QCOMPARE(reader.open(), std::nullopt);
   const QSqlDatabase db = reader.database();
   const history::Scope abc = history::readScope(db, history::sampleDigest("abc"));
@@ -423,7 +432,7 @@ void HistoryReaderTest::chartOfFewTrialsAndOfMany() {
   QList<TrialRecord> trials;
   for (int i = 0; i < 100; ++i) trials << trialOf("abc", 1 + i / 100.0, 1, i);
   history::fixture::writeTrials(path, trials);
-  HistoryReader reader(path, QStringLiteral("chart"));
+  HistoryReader reader(QFile::encodeName(path), QStringLiteral("chart"));
   QCOMPARE(reader.open(), std::nullopt);
   const history::Scope scope = history::readScope(reader.database(), QString());
 

@@ -1,16 +1,27 @@
 #include <unistd.h>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
+#include "history/history_queries.h"
+#include "history/history_reader.h"
 #include "history/history_store.h"
 #include "os/child_process.h"
+#include "reading_connection.h"
+#include "sqlite_lock.h"
 
 using history::HistoryStore;
 using history::TrialRecord;
+using history::WriteOutcome;
+using history::fixture::Reader;
+using Result = history::WriteOutcome::Result;
+
+Q_DECLARE_METATYPE(Result)
 
 namespace {
 
@@ -30,41 +41,26 @@ TrialRecord knownTrial() {
   return trial;
 }
 
-// A reading connection of the test's own, apart from the store's.
-class Reader {
- public:
-  explicit Reader(const QString& path) {
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db.setDatabaseName(path);
-    db.open();
-  }
-  ~Reader() {
-    QSqlDatabase::database(name_, false).close();
-    QSqlDatabase::removeDatabase(name_);
-  }
-  QVariant value(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(name_));
-    if (!query.exec(sql) || !query.next()) return {};
-    return query.value(0);
-  }
-  QList<QVariant> row(const QString& sql) {
-    QSqlQuery query(QSqlDatabase::database(name_));
-    QList<QVariant> values;
-    if (query.exec(sql) && query.next()) {
-      for (int i = 0; i < query.record().count(); ++i) values << query.value(i);
-    }
-    return values;
-  }
-  QSqlDatabase db() { return QSqlDatabase::database(name_); }
-
- private:
-  QString name_ = QStringLiteral("reader");
-};
+Result written(HistoryStore& store, const TrialRecord& trial = knownTrial()) {
+  return store.write(trial).result;
+}
 
 QByteArray contents(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+int trialCount(const QString& path) {
+  return Reader(path).value(QStringLiteral("SELECT count(*) FROM trials")).toInt();
+}
+
+// The first version's trials table, as the program before the second left it.
+const QString kVersionOneTrials = QStringLiteral(
+    "CREATE TABLE trials (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL,"
+    " sample_path TEXT NOT NULL, line INTEGER NOT NULL, sample_sha256 TEXT NOT NULL,"
+    " sample_excerpt TEXT NOT NULL, characters INTEGER NOT NULL, ticks INTEGER NOT NULL,"
+    " cps REAL NOT NULL, wpm REAL NOT NULL, accuracy REAL NOT NULL, corrections INTEGER NOT "
+    "NULL)");
 
 }  // namespace
 
@@ -74,26 +70,32 @@ class HistoryStoreTest : public QObject {
  private slots:
   void recordsTheTrialsNumbers();
   void excerptAndDigestFollowTheSample();
+  void pathIsInTheUsersDataFolder_data();
   void pathIsInTheUsersDataFolder();
-  void offCreatesNoFile();
-  void refusalIsToldOnce_data();
-  void refusalIsToldOnce();
-  void readOnlyFolderIsToldOnce();
+  void dataFolderNotUtf8IsWrittenWhereItIs();
+  void refusedFileIsLeftAsItWas_data();
+  void refusedFileIsLeftAsItWas();
+  void readOnlyFolderIsRefused();
+  void deletedOrReplacedFileStartsANewOne_data();
+  void deletedOrReplacedFileStartsANewOne();
   void twoInstancesLoseNoTrial();
   void migratesEveryOlderVersion_data();
   void migratesEveryOlderVersion();
-  void newerVersionIsLeftAlone();
 
  private:
+  QString pathOf(const QString& name) const { return dir_.filePath(name); }
+
   QTemporaryDir dir_;
 };
 
 void HistoryStoreTest::recordsTheTrialsNumbers() {
-  const QString path = dir_.filePath(QStringLiteral("known/history.sqlite"));
+  const QString path = pathOf(QStringLiteral("known/history.sqlite"));
   {
-    HistoryStore store(path);
+    HistoryStore store(QFile::encodeName(path));
     QVERIFY(!QFile::exists(path));  // nothing before the first trial
-    QCOMPARE(store.record(knownTrial()), std::nullopt);
+    const WriteOutcome outcome = store.write(knownTrial());
+    QCOMPARE(outcome.result, Result::written);
+    QVERIFY(!outcome.startedAnew);
   }
   Reader reader(path);
   const QList<QVariant> row = reader.row(QStringLiteral(
@@ -119,21 +121,23 @@ void HistoryStoreTest::recordsTheTrialsNumbers() {
   QCOMPARE(reader.value(QStringLiteral("SELECT count(*) FROM trial_characters")).toInt(), 3);
   QCOMPARE(reader.value(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
   QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
+  QCOMPARE(reader.value(QStringLiteral("PRAGMA application_id")).toInt(), history::kApplicationId);
 }
 
 void HistoryStoreTest::excerptAndDigestFollowTheSample() {
-  const QString path = dir_.filePath(QStringLiteral("excerpt.sqlite"));
+  const QString path = pathOf(QStringLiteral("excerpt.sqlite"));
   // 300 two-byte letters: the excerpt is 200 of them, 400 bytes.
   QByteArray cyrillic;
   for (int i = 0; i < 300; ++i) cyrillic += "\xD0\xAF";
   {
-    HistoryStore store(path);
+    HistoryStore store(QFile::encodeName(path));
     TrialRecord trial = knownTrial();
     trial.sampleBytes = cyrillic;
-    store.record(trial);
-    store.record(trial);  // the same array again: the digest taken before
+    QCOMPARE(written(store, trial), Result::written);
+    QCOMPARE(written(store, trial),
+             Result::written);  // the same array again: the digest taken before
     trial.sampleBytes = QByteArrayLiteral("abc");
-    store.record(trial);
+    QCOMPARE(written(store, trial), Result::written);
   }
   Reader reader(path);
   QSqlQuery rows(reader.db());
@@ -149,69 +153,157 @@ void HistoryStoreTest::excerptAndDigestFollowTheSample() {
   QCOMPARE(read[2].second, history::sampleDigest("abc"));
 }
 
+void HistoryStoreTest::pathIsInTheUsersDataFolder_data() {
+  QTest::addColumn<QByteArray>("dataHome");  // XDG_DATA_HOME; null: unset
+  QTest::addColumn<QByteArray>("path");
+  QTest::newRow("XDG_DATA_HOME") << QByteArray("/tmp/data-home")
+                                 << QByteArray("/tmp/data-home/typetrial/history.sqlite");
+  QTest::newRow("unset") << QByteArray()
+                         << QByteArray("/home/ann/.local/share/typetrial/history.sqlite");
+  // A relative one would put the history in whatever folder the program
+  // started in: the sample's.
+  QTest::newRow("relative") << QByteArray("data")
+                            << QByteArray("/home/ann/.local/share/typetrial/history.sqlite");
+  // Latin-1 e-acute: the bytes are kept, not turned into U+FFFD.
+  QTest::newRow("not UTF-8") << QByteArray("/tmp/caf\xE9")
+                             << QByteArray("/tmp/caf\xE9/typetrial/history.sqlite");
+  QTest::newRow("the root") << QByteArray("/") << QByteArray("/typetrial/history.sqlite");
+}
+
 void HistoryStoreTest::pathIsInTheUsersDataFolder() {
-  const QByteArray saved = qgetenv("XDG_DATA_HOME");
-  qputenv("XDG_DATA_HOME", "/tmp/data-home");
-  QCOMPARE(history::defaultHistoryPath(),
-           QStringLiteral("/tmp/data-home/typetrial/history.sqlite"));
-  qunsetenv("XDG_DATA_HOME");
-  QCOMPARE(history::defaultHistoryPath(),
-           QDir::homePath() + QStringLiteral("/.local/share/typetrial/history.sqlite"));
-  if (!saved.isNull()) qputenv("XDG_DATA_HOME", saved);
+  QFETCH(QByteArray, dataHome);
+  QFETCH(QByteArray, path);
+  const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+  const QByteArray savedHome = qgetenv("HOME");
+  qputenv("HOME", "/home/ann");
+  if (dataHome.isNull()) {
+    qunsetenv("XDG_DATA_HOME");
+  } else {
+    qputenv("XDG_DATA_HOME", dataHome);
+  }
+  const QByteArray found = history::defaultHistoryPath();
+  qputenv("HOME", savedHome);
+  if (savedData.isNull()) {
+    qunsetenv("XDG_DATA_HOME");
+  } else {
+    qputenv("XDG_DATA_HOME", savedData);
+  }
+  QCOMPARE(found, path);
 }
 
-void HistoryStoreTest::offCreatesNoFile() {
-  const QString path = dir_.filePath(QStringLiteral("off/history.sqlite"));
-  HistoryStore store(path);
-  store.setEnabled(false);
-  QCOMPARE(store.record(knownTrial()), std::nullopt);
-  QVERIFY(!QFileInfo::exists(QFileInfo(path).absolutePath()));
+// Where a non-UTF-8 data folder points, the history is made and read: not
+// in a folder named with U+FFFD beside it.
+void HistoryStoreTest::dataFolderNotUtf8IsWrittenWhereItIs() {
+  const QByteArray folder = QFile::encodeName(dir_.path()) + "/caf\xE9";
+  const QByteArray path = folder + "/typetrial/history.sqlite";
+  {
+    HistoryStore store(path);
+    QCOMPARE(written(store), Result::written);
+  }
+  QVERIFY(::access(path.constData(), F_OK) == 0);
+  QVERIFY(!QFileInfo::exists(QFile::decodeName(folder)));  // no U+FFFD twin
+  QCOMPARE(Reader(path).value(QStringLiteral("SELECT count(*) FROM trials")).toInt(), 1);
+  // And the window "History" reads it there.
+  history::HistoryReader window(path, QStringLiteral("window"));
+  QCOMPARE(window.open(), std::nullopt);
+  QCOMPARE(history::readScope(window.database(), QString()).trials, 1);
 }
 
-void HistoryStoreTest::refusalIsToldOnce_data() {
-  QTest::addColumn<QString>("kind");
-  QTest::newRow("a corrupt file") << QStringLiteral("corrupt");
-  QTest::newRow("a database locked by another") << QStringLiteral("locked");
-  QTest::newRow("a folder where the file should be") << QStringLiteral("folder");
+void HistoryStoreTest::refusedFileIsLeftAsItWas_data() {
+  QTest::addColumn<QString>("kind");  // "corrupt", "folder", "locked", or "sql": made by setup
+  QTest::addColumn<QStringList>("setup");
+  QTest::addColumn<Result>("result");
+  QTest::addColumn<QString>("reason");
+  const QString another = QStringLiteral("another program's database");
+  const QString notes = QStringLiteral("CREATE TABLE notes (id INTEGER PRIMARY KEY, text TEXT)");
+  const QString note = QStringLiteral("INSERT INTO notes (text) VALUES ('keep me')");
+
+  QTest::newRow("a corrupt file") << "corrupt" << QStringList() << Result::failed
+                                  << "not a database";
+  QTest::newRow("a folder where the file should be")
+      << "folder" << QStringList() << Result::failed << "unable to open";
+  QTest::newRow("a history locked by another")
+      << "locked" << QStringList() << Result::busy << "locked";
+  QTest::newRow("another program's database")
+      << "sql" << QStringList{notes, note} << Result::failed << another;
+  // Opening it for the header must not switch it to WAL, nor leave a WAL behind.
+  QTest::newRow("another program's database in WAL mode")
+      << "sql" << QStringList{QStringLiteral("PRAGMA journal_mode = WAL"), notes, note}
+      << Result::failed << another;
+  QTest::newRow("another program's, with a user_version")
+      << "sql" << QStringList{notes, note, QStringLiteral("PRAGMA user_version = 2")}
+      << Result::failed << another;
+  QTest::newRow("another program's, with a user_version and no table yet")
+      << "sql" << QStringList{QStringLiteral("PRAGMA user_version = 1")} << Result::failed
+      << another;
+  QTest::newRow("another program's, marked as its own")
+      << "sql" << QStringList{notes, QStringLiteral("PRAGMA application_id = 1179011410")}
+      << Result::failed << another;
+  // A table of the same name does not make it ours: an old history has a version too.
+  QTest::newRow("another program's, with a table named trials")
+      << "sql" << QStringList{QStringLiteral("CREATE TABLE trials (name TEXT)")} << Result::failed
+      << another;
+  QTest::newRow("a history of a newer version")
+      << "sql"
+      << QStringList{kVersionOneTrials,
+                     QStringLiteral("PRAGMA application_id = %1").arg(history::kApplicationId),
+                     QStringLiteral("PRAGMA user_version = 99")}
+      << Result::failed << "newer version (99)";
 }
 
-void HistoryStoreTest::refusalIsToldOnce() {
+void HistoryStoreTest::refusedFileIsLeftAsItWas() {
   QFETCH(QString, kind);
-  const QString path = dir_.filePath(kind + QStringLiteral("/history.sqlite"));
+  QFETCH(QStringList, setup);
+  QFETCH(Result, result);
+  QFETCH(QString, reason);
+  const QString path =
+      pathOf(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("/history.sqlite"));
   QDir().mkpath(QFileInfo(path).absolutePath());
-  std::unique_ptr<Reader> locker;
+  std::unique_ptr<history::fixture::SqliteLock> lock;
   if (kind == QStringLiteral("corrupt")) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(QByteArray(4096, 'x'));
-  } else if (kind == QStringLiteral("locked")) {
-    { HistoryStore(path).record(knownTrial()); }
-    locker = std::make_unique<Reader>(path);
-    QSqlQuery(locker->db()).exec(QStringLiteral("BEGIN EXCLUSIVE"));
-  } else {
+  } else if (kind == QStringLiteral("folder")) {
     QDir().mkpath(path);
+  } else if (kind == QStringLiteral("locked")) {
+    {
+      HistoryStore first(QFile::encodeName(path));
+      QCOMPARE(written(first), Result::written);
+    }
+    lock = std::make_unique<history::fixture::SqliteLock>(path);
+    QVERIFY2(lock->held(), lock->said().constData());
+  } else {
+    QCOMPARE(Reader(path).run(setup), QString());
   }
   const QByteArray before = contents(path);
+  const QStringList beside =
+      QDir(QFileInfo(path).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
-  HistoryStore store(path);
+  HistoryStore store(QFile::encodeName(path));
   store.setBusyTimeout(100);
-  const std::optional<QString> first = store.record(knownTrial());
-  QVERIFY(first);
-  QVERIFY2(first->startsWith(QStringLiteral("The history cannot be written to ") + path),
-           qPrintable(*first));
-  QCOMPARE(store.record(knownTrial()), std::nullopt);  // told once
-  QCOMPARE(contents(path), before);
-  if (locker) {
-    QSqlQuery(locker->db()).exec(QStringLiteral("ROLLBACK"));
-    locker.reset();
-    // Free again: the next trial is written, and nothing more is told.
-    QCOMPARE(store.record(knownTrial()), std::nullopt);
-    QCOMPARE(Reader(path).value(QStringLiteral("SELECT count(*) FROM trials")).toInt(), 2);
+  const WriteOutcome outcome = store.write(knownTrial());
+  QCOMPARE(outcome.result, result);
+  QVERIFY2(outcome.error.startsWith(path + u':'), qPrintable(outcome.error));
+  QVERIFY2(outcome.error.contains(reason), qPrintable(outcome.error));
+  QCOMPARE(store.write(knownTrial()).result, result);  // and again, as it was
+  if (!lock) {
+    // Read only with no connection open: closing any descriptor of the file
+    // would drop the locks SQLite holds on it.
+    QCOMPARE(contents(path), before);
+    QCOMPARE(
+        QDir(QFileInfo(path).absolutePath()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+        beside);
+    return;
   }
+  // Free again: the same store writes the next trial.
+  lock->release();
+  QCOMPARE(written(store), Result::written);
+  QCOMPARE(trialCount(path), 2);
 }
 
-void HistoryStoreTest::readOnlyFolderIsToldOnce() {
-  const QString folder = dir_.filePath(QStringLiteral("readonly"));
+void HistoryStoreTest::readOnlyFolderIsRefused() {
+  const QString folder = pathOf(QStringLiteral("readonly"));
   QDir().mkpath(folder);
   QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner |
                                     QFileDevice::ReadOther | QFileDevice::ExeOther);
@@ -219,29 +311,93 @@ void HistoryStoreTest::readOnlyFolderIsToldOnce() {
   const QString path = folder + QStringLiteral("/sub/history.sqlite");
   const std::string outcome = os::fixture::inChild([&] {
     os::fixture::becomeNobody();
-    HistoryStore store(path);
-    const std::optional<QString> first = store.record(knownTrial());
-    const std::optional<QString> second = store.record(knownTrial());
-    return (first ? first->toStdString() : std::string("written")) + " | " +
-           (second ? "told again" : "quiet");
+    HistoryStore store(QFile::encodeName(path));
+    const WriteOutcome first = store.write(knownTrial());
+    return (first.result == Result::failed ? std::string("failed: ")
+                                           : std::string("not failed: ")) +
+           first.error.toStdString();
   });
-  QVERIFY2(outcome.starts_with("The history cannot be written to " + path.toStdString()),
+  QVERIFY2(outcome.starts_with("failed: " + path.toStdString() + ": its folder cannot be made"),
            outcome.c_str());
-  QVERIFY2(outcome.ends_with(" | quiet"), outcome.c_str());
   QVERIFY(QDir(folder).isEmpty());
 }
 
+void HistoryStoreTest::deletedOrReplacedFileStartsANewOne_data() {
+  QTest::addColumn<QString>("how");
+  QTest::addColumn<int>("trialsAfter");  // in the file at the path, after two more trials
+  // rm -r ~/.local/share/typetrial, as the README suggests for a fresh start.
+  QTest::newRow("the data folder deleted") << "folder" << 2;
+  QTest::newRow("the file deleted with its WAL") << "file" << 2;
+  // The WAL left behind holds the old file's pages: a new file opened with
+  // it would show them, or be malformed.
+  QTest::newRow("the file alone deleted") << "alone" << 2;
+  // mv of it to keep: the one moved away holds its trials, WAL and all.
+  QTest::newRow("the file moved away") << "moved" << 2;
+  // mv of another history over it: the trials go on into that one.
+  QTest::newRow("the file replaced by another history") << "replaced" << 5 + 2;
+}
+
+void HistoryStoreTest::deletedOrReplacedFileStartsANewOne() {
+  QFETCH(QString, how);
+  QFETCH(int, trialsAfter);
+  const QString folder = pathOf(how);
+  const QString path = folder + QStringLiteral("/typetrial/history.sqlite");
+  HistoryStore store(QFile::encodeName(path));
+  QCOMPARE(written(store), Result::written);
+  // The window "History" open on it all along.
+  history::HistoryReader window(QFile::encodeName(path), QStringLiteral("window"));
+  QCOMPARE(window.open(), std::nullopt);
+  QVERIFY(!history::databaseFileMoved(QStringLiteral("window")));
+
+  if (how == QStringLiteral("folder")) {
+    QVERIFY(QDir(folder + QStringLiteral("/typetrial")).removeRecursively());
+  } else if (how == QStringLiteral("file")) {
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(path + QLatin1String(suffix));
+  } else if (how == QStringLiteral("alone")) {
+    QVERIFY(QFile::exists(path + QStringLiteral("-wal")));
+    QVERIFY(QFile::remove(path));
+  } else if (how == QStringLiteral("moved")) {
+    QVERIFY(::rename(QFile::encodeName(path).constData(),
+                     QFile::encodeName(folder + QStringLiteral("/kept.sqlite")).constData()) == 0);
+  } else {
+    const QString other = folder + QStringLiteral("/other.sqlite");
+    {
+      HistoryStore another(QFile::encodeName(other), QStringLiteral("other"));
+      for (int i = 0; i < 5; ++i) QCOMPARE(written(another), Result::written);
+    }
+    QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) ==
+            0);
+  }
+  QVERIFY(history::databaseFileMoved(QStringLiteral("window")));
+
+  const WriteOutcome first = store.write(knownTrial());
+  QCOMPARE(first.result, Result::written);
+  QVERIFY(first.startedAnew);
+  const WriteOutcome second = store.write(knownTrial());
+  QCOMPARE(second.result, Result::written);
+  QVERIFY(!second.startedAnew);  // told with the first only
+  QCOMPARE(trialCount(path), trialsAfter);
+  // The window lets the file it held go for the one at the path.
+  QCOMPARE(window.open(), std::nullopt);
+  QVERIFY(!history::databaseFileMoved(QStringLiteral("window")));
+  QCOMPARE(history::readScope(window.database(), QString()).trials, trialsAfter);
+  if (how == QStringLiteral("moved")) {
+    QCOMPARE(trialCount(folder + QStringLiteral("/kept.sqlite")), 1);
+  }
+}
+
 void HistoryStoreTest::twoInstancesLoseNoTrial() {
-  const QString path = dir_.filePath(QStringLiteral("two/history.sqlite"));
+  const QString path = pathOf(QStringLiteral("two/history.sqlite"));
   constexpr int kEach = 200;
   const auto writer = [&](int instance) {
     return [=] {
-      HistoryStore store(path);
+      HistoryStore store(QFile::encodeName(path));
       for (int i = 0; i < kEach; ++i) {
         TrialRecord trial = knownTrial();
         trial.line = instance * 1000 + i;
-        if (auto error = store.record(trial))
-          return "trial " + std::to_string(i) + ": " + error->toStdString();
+        const WriteOutcome outcome = store.write(trial);
+        if (outcome.result != Result::written)
+          return "trial " + std::to_string(i) + ": " + outcome.error.toStdString();
       }
       return std::string("all written");
     };
@@ -265,52 +421,61 @@ void HistoryStoreTest::twoInstancesLoseNoTrial() {
 void HistoryStoreTest::migratesEveryOlderVersion_data() {
   QTest::addColumn<int>("version");
   QTest::addColumn<QStringList>("schema");
-  const QString trials = QStringLiteral(
-      "CREATE TABLE trials (id INTEGER PRIMARY KEY, finished_utc TEXT NOT NULL,"
-      " sample_path TEXT NOT NULL, line INTEGER NOT NULL, sample_sha256 TEXT NOT NULL,"
-      " sample_excerpt TEXT NOT NULL, characters INTEGER NOT NULL, ticks INTEGER NOT NULL,"
-      " cps REAL NOT NULL, wpm REAL NOT NULL, accuracy REAL NOT NULL, corrections INTEGER NOT "
-      "NULL)");
   const QString oldTrial = QStringLiteral(
       "INSERT INTO trials VALUES (7, '2026-11-01T08:00:00.000Z', '/old.txt', 1, 'x', 'old', 10,"
       " 500, 2, 24, 1, 0)");
+  const QStringList versionTwo = {
+      kVersionOneTrials,
+      oldTrial,
+      QStringLiteral("CREATE TABLE trial_characters (trial_id INTEGER NOT NULL REFERENCES"
+                     " trials(id) ON DELETE CASCADE, character TEXT NOT NULL, due INTEGER"
+                     " NOT NULL, missed INTEGER NOT NULL, PRIMARY KEY (trial_id,"
+                     " character)) WITHOUT ROWID"),
+      QStringLiteral("CREATE TABLE sample_characters (sample_sha256 TEXT NOT NULL,"
+                     " character TEXT NOT NULL, due INTEGER NOT NULL, missed INTEGER NOT"
+                     " NULL, PRIMARY KEY (sample_sha256, character)) WITHOUT ROWID"),
+      QStringLiteral("CREATE INDEX trials_by_sample ON trials (sample_sha256, finished_utc)"),
+      QStringLiteral("CREATE INDEX trials_by_time ON trials (finished_utc)"),
+  };
+  QStringList versionThree = versionTwo;
+  for (const char* index :
+       {"trials_by_excerpt ON trials (sample_excerpt)", "trials_by_line ON trials (line)",
+        "trials_by_characters ON trials (characters)", "trials_by_ticks ON trials (ticks)",
+        "trials_by_wpm ON trials (wpm)", "trials_by_accuracy ON trials (accuracy)",
+        "trials_by_corrections ON trials (corrections)",
+        "trials_by_sample_ticks ON trials (sample_sha256, ticks)"}) {
+    versionThree << QStringLiteral("CREATE INDEX ") + QLatin1String(index);
+  }
+  const QString mark = QStringLiteral("PRAGMA application_id = %1").arg(history::kApplicationId);
   // Each file as that version of the program left it, written out here, not
-  // taken from the program's own list of steps.
+  // taken from the program's own list of steps. The programs before the
+  // mark left none, and such a history is ours all the same.
   QTest::newRow("a file of no tables (version 0)") << 0 << QStringList{};
   QTest::newRow("the trials alone (version 1)")
-      << 1 << QStringList{trials, oldTrial, QStringLiteral("PRAGMA user_version = 1")};
+      << 1 << QStringList{kVersionOneTrials, oldTrial, QStringLiteral("PRAGMA user_version = 1")};
   QTest::newRow("the misses and two indexes (version 2)")
-      << 2
-      << QStringList{
-             trials,
-             oldTrial,
-             QStringLiteral("CREATE TABLE trial_characters (trial_id INTEGER NOT NULL REFERENCES"
-                            " trials(id) ON DELETE CASCADE, character TEXT NOT NULL, due INTEGER"
-                            " NOT NULL, missed INTEGER NOT NULL, PRIMARY KEY (trial_id,"
-                            " character)) WITHOUT ROWID"),
-             QStringLiteral("CREATE TABLE sample_characters (sample_sha256 TEXT NOT NULL,"
-                            " character TEXT NOT NULL, due INTEGER NOT NULL, missed INTEGER NOT"
-                            " NULL, PRIMARY KEY (sample_sha256, character)) WITHOUT ROWID"),
-             QStringLiteral(
-                 "CREATE INDEX trials_by_sample ON trials (sample_sha256, finished_utc)"),
-             QStringLiteral("CREATE INDEX trials_by_time ON trials (finished_utc)"),
-             QStringLiteral("PRAGMA user_version = 2"),
-         };
+      << 2 << versionTwo + QStringList{QStringLiteral("PRAGMA user_version = 2")};
+  QTest::newRow("version 2, marked")
+      << 2 << versionTwo + QStringList{QStringLiteral("PRAGMA user_version = 2"), mark};
+  // This version from before the mark: only marked.
+  QTest::newRow("an index a column (version 3)")
+      << 3 << versionThree + QStringList{QStringLiteral("PRAGMA user_version = 3")};
 }
 
 void HistoryStoreTest::migratesEveryOlderVersion() {
   QFETCH(int, version);
   QFETCH(QStringList, schema);
-  const QString path = dir_.filePath(QStringLiteral("v%1.sqlite").arg(version));
+  const QString path =
+      pathOf(QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral(".sqlite"));
+  QCOMPARE(Reader(path).run(schema), QString());
+  QCOMPARE(Reader(path).value(QStringLiteral("PRAGMA user_version")).toInt(), version);
   {
-    Reader old(path);
-    QSqlQuery query(old.db());
-    for (const QString& statement : schema) QVERIFY2(query.exec(statement), qPrintable(statement));
-    QCOMPARE(old.value(QStringLiteral("PRAGMA user_version")).toInt(), version);
+    HistoryStore store(QFile::encodeName(path));
+    QCOMPARE(written(store), Result::written);
   }
-  QCOMPARE(HistoryStore(path).record(knownTrial()), std::nullopt);
   Reader reader(path);
   QCOMPARE(reader.value(QStringLiteral("PRAGMA user_version")).toInt(), history::kSchemaVersion);
+  QCOMPARE(reader.value(QStringLiteral("PRAGMA application_id")).toInt(), history::kApplicationId);
   QCOMPARE(reader
                .value(QStringLiteral("SELECT group_concat(sample_excerpt) FROM (SELECT "
                                      "sample_excerpt FROM trials ORDER BY id)"))
@@ -336,16 +501,6 @@ void HistoryStoreTest::migratesEveryOlderVersion() {
                 .toInt() == 1,
         qPrintable(index));
   }
-}
-
-void HistoryStoreTest::newerVersionIsLeftAlone() {
-  const QString path = dir_.filePath(QStringLiteral("v99.sqlite"));
-  { QSqlQuery(Reader(path).db()).exec(QStringLiteral("PRAGMA user_version = 99")); }
-  const QByteArray before = contents(path);
-  const std::optional<QString> error = HistoryStore(path).record(knownTrial());
-  QVERIFY(error);
-  QVERIFY2(error->contains(QStringLiteral("newer version (99)")), qPrintable(*error));
-  QCOMPARE(contents(path), before);
 }
 
 QTEST_GUILESS_MAIN(HistoryStoreTest)

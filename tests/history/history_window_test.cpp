@@ -154,7 +154,8 @@ void HistoryWindowTest::init() {
 }
 
 QWidget* HistoryWindowTest::open(const QString& digest, const QString& path, QWidget* parent) {
-  const history::OpenedHistoryWindow opened = history::openHistoryWindow(parent, digest, path);
+  const history::OpenedHistoryWindow opened =
+      history::openHistoryWindow(parent, digest, QFile::encodeName(path));
   if (!opened.window) qWarning("%s", qPrintable(opened.error));
   return opened.window;
 }
@@ -368,9 +369,9 @@ void HistoryWindowTest::refreshKeepsWhatItShows() {
 
   // Trials recorded as the window "Write" records them, one faster than all.
   {
-    history::HistoryStore store(path, QStringLiteral("write"));
-    QCOMPARE(store.record(trialOf("abc", 9, 2)), std::nullopt);
-    QCOMPARE(store.record(trialOf("other", 2, 2, 1)), std::nullopt);
+    history::HistoryStore store(QFile::encodeName(path), QStringLiteral("write"));
+    QCOMPARE(store.write(trialOf("abc", 9, 2)).result, history::WriteOutcome::Result::written);
+    QCOMPARE(store.write(trialOf("other", 2, 2, 1)).result, history::WriteOutcome::Result::written);
   }
   history::refreshHistoryWindow(window);
   QTRY_VERIFY2(totalsOf(window).contains(QStringLiteral("Trials: 302 ")),

@@ -99,6 +99,10 @@ TEST(PlainWord, Cases) {
                       // to learn on
       {"a", false},
       {"dds", false},  // no vowel: an abbreviation
+      {"adj", false},  // an abbreviation with a vowel, which a drill of j would find
+      {"Esq", false},
+      {"viz", false},
+      {"vex", true},
       {"it's", false},
       {"xxxi", false},  // a Roman numeral
       {"mix", true},

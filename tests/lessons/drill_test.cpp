@@ -1,13 +1,22 @@
 #include "lessons/drill.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cctype>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "core/character_count.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -68,6 +77,53 @@ TEST(Drill, EveryDrillIsNewAndDrillsEveryWeakKey) {
   }
   EXPECT_EQ(drills.size(), 20u);
   EXPECT_EQ(lessons::makeDrill(words, U"q", 7), lessons::makeDrill(words, U"q", 7));
+}
+
+// Too few words hold the weak key to fill a line: they come again, and the
+// line still has its length. A file of forty words with q in one of them
+// once gave "quiet" alone.
+TEST(Drill, FewWordsOfTheWeakKeyFillTheLineAgain) {
+  std::vector<std::string> words{"quiet"};
+  for (const char* word : {"alpha", "bravo", "delta", "echo", "golf", "hotel", "india"}) {
+    words.emplace_back(word);
+  }
+  for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+    const std::string drill = lessons::makeDrill(words, U"q", seed);
+    EXPECT_GE(drill.size(), lessons::kDrillLeast) << drill;
+    EXPECT_LE(drill.size(), lessons::kDrillMost) << drill;
+    EXPECT_EQ(drill.find_first_not_of("quiet "), std::string::npos) << drill;
+  }
+}
+
+// In a Latin-1 locale std::ispunct takes the bytes 0xA1 to 0xBF, which end
+// many UTF-8 letters: "муж," lost the last byte of its "ж" (D0 B6).
+TEST(Drill, WordsKeepTheirLettersInALatin1Locale) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("typetrial-latin1-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string locale = (folder / "tt_LATIN.ISO-8859-1").string();
+  const std::string command =
+      "localedef -c -f ISO-8859-1 -i en_US '" + locale + "' >/dev/null 2>&1";
+  static_cast<void>(std::system(command.c_str()));
+  if (!std::filesystem::exists(locale + "/LC_CTYPE")) {
+    std::filesystem::remove_all(folder);
+    GTEST_SKIP() << "localedef cannot build a Latin-1 locale";
+  }
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_disable();  // glibc keeps LOCPATH's search list for good
+#endif
+  setenv("LOCPATH", folder.c_str(), 1);
+  const std::string before = std::setlocale(LC_CTYPE, nullptr);
+  ASSERT_NE(std::setlocale(LC_CTYPE, "tt_LATIN.ISO-8859-1"), nullptr);
+  ASSERT_TRUE(std::ispunct(0xB6));  // the locale that showed it
+  const std::vector<std::string> words = lessons::drillWords("«муж, ёж» (café)");
+  std::setlocale(LC_CTYPE, before.c_str());
+  unsetenv("LOCPATH");
+#if defined(__SANITIZE_ADDRESS__)
+  __lsan_enable();
+#endif
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(words, (std::vector<std::string>{"«муж", "ёж»", "café"}));
 }
 
 TEST(Drill, AFileGivesItsOwnWordsInAnyScript) {

@@ -56,5 +56,35 @@ TEST(BestLogPath, NoHomeAtAllMeansNoLog) {
   EXPECT_EQ(report, "no log");
 }
 
+TEST(DataHome, XdgDataHomeWhenAbsoluteElseTheHomes) {
+  const std::string account = accountHome();
+  ASSERT_FALSE(account.empty());
+  const struct {
+    const char* name;
+    std::optional<std::string> xdg;
+    std::optional<std::string> home;
+    std::string data;
+  } cases[] = {
+      {"XDG_DATA_HOME", "/srv/ann/data", "/home/ann", "/srv/ann/data"},
+      {"XDG_DATA_HOME with final slashes", "/srv/ann/data//", "/home/ann", "/srv/ann/data"},
+      {"XDG_DATA_HOME is the root", "/", "/home/ann", "/"},
+      {"XDG_DATA_HOME unset", std::nullopt, "/home/ann", "/home/ann/.local/share"},
+      {"XDG_DATA_HOME empty", "", "/home/ann/", "/home/ann/.local/share"},
+      // Relative: not the folder the program happens to start in.
+      {"XDG_DATA_HOME relative", "data", "/home/ann", "/home/ann/.local/share"},
+      {"XDG_DATA_HOME relative with a dot", "./data", "/home/ann", "/home/ann/.local/share"},
+      // Bytes that are no UTF-8 (Latin-1 e-acute) stay the bytes they were.
+      {"XDG_DATA_HOME not UTF-8", "/srv/caf\xE9/data", "/home/ann", "/srv/caf\xE9/data"},
+      {"HOME not UTF-8", std::nullopt, "/home/caf\xE9", "/home/caf\xE9/.local/share"},
+      {"HOME unset", std::nullopt, std::nullopt,
+       account + (account.back() == '/' ? "" : "/") + ".local/share"},
+  };
+  for (const auto& c : cases) {
+    const ScopedEnv xdg("XDG_DATA_HOME", c.xdg);
+    const ScopedEnv home("HOME", c.home);
+    EXPECT_EQ(dataHome(), c.data) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace os

@@ -41,10 +41,11 @@ for need in libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins; do
   grep -qE "(^|, )$need( |,|$)" <<<"$depends" || fail "Depends lacks $need: $depends"
 done
 
-# A native Wayland window needs Qt's Wayland plugin, which no library pulls in;
-# the standard dialogs' buttons in the user's language need Qt's translations.
+# A native Wayland window needs Qt's Wayland plugin, which no library pulls in.
+# Nor the word list that drills of a short sample are made from, nor Qt's
+# translations, which word the standard dialogs' buttons in the user's language.
 recommends=$(field Recommends)
-for want in qt6-wayland qt6-translations-l10n; do
+for want in qt6-wayland wamerican qt6-translations-l10n; do
   grep -qE "(^|, )$want( |,|$)" <<<"$recommends" || fail "Recommends lacks $want: $recommends"
 done
 

@@ -92,4 +92,14 @@ check_tree() {
     ! grep -q $'\r' "$sample" || fail "$sample holds a CR"
     iconv -f UTF-8 -t UTF-8 "$sample" >/dev/null 2>&1 || fail "$sample is not UTF-8"
   done
+
+  # The program finds the lessons installed beside it: --line past the end
+  # of one names its file, before any window.
+  local told listed
+  told=$(env -u DISPLAY -u WAYLAND_DISPLAY "$bin" --lesson home-row --line 13 2>&1) || true
+  [ "$told" = "typetrial: line 13 is past the end of '$root/share/typetrial/lessons/home-row.txt', which has 12 lines" ] ||
+    fail "the installed program does not find its lessons: $told"
+  listed=$("$bin" --lessons | awk '{ print "share/typetrial/lessons/" $1 ".txt" }' | LC_ALL=C sort)
+  [ "$listed" = "$(grep '^share/typetrial/lessons/' "$layout" | LC_ALL=C sort)" ] ||
+    fail "--lessons lists other lessons than are installed: $listed"
 }
