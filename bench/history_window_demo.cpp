@@ -1,6 +1,7 @@
 // The window "History" on its own, as the program's History menu opens it:
 //   typetrial_history_demo <history file> [--all] [--dark]
-// for screenshots; the current sample is the made-up history's main one.
+// for screenshots, in the user's language; the current sample is the
+// made-up history's main one.
 #include <QApplication>
 #include <QFile>
 #include <QWidget>
@@ -9,9 +10,12 @@
 #include "dark_palette.h"
 #include "history/history_window_loader.h"
 #include "history_generator.h"
+#include "startup/translations.h"
 
 int main(int argc, char* argv[]) {
+  startup::Translations translations;
   QApplication app(argc, argv);
+  translations.install();
   const QStringList args = QCoreApplication::arguments();
   if (args.size() < 2) {
     std::fputs("usage: typetrial_history_demo <history file> [--all] [--dark]\n", stderr);

@@ -30,6 +30,7 @@
 #include "app/write_window.h"
 #include "os/user_locale.h"
 #include "startup/prepare_application.h"
+#include "startup/translations.h"
 #include "write_floor_window.h"
 
 namespace {
@@ -99,9 +100,12 @@ class FirstFrame : public QObject {
 int programChild(int argc, char** argv, Trace& trace) {
   // The steps of src/app/main.cpp, in its order.
   const char decimalSeparator = os::localeDecimalSeparator();
-  const CommandLine commandLine = readCommandLine({});
+  startup::Translations translations;
+  trace.mark("translations");
+  const CommandLine commandLine = readCommandLine({}, &translations);
   trace.mark("command_line");
   QApplication app(argc, argv);
+  translations.install();
   trace.mark("qapplication");
   prepareSettings();
   startup::prepareApplication();

@@ -61,6 +61,7 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, qt6-qpa-plugins, libqt6sql6
 # the program still runs through XWayland. Debian's word list is what a drill
 # is made of when the sample file has too few words of its own (the lessons
 # are made from it at build time); without it such a drill is refused with a
-# message that names the package.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, wamerican")
+# message that names the package. Qt's translations word the standard
+# dialogs' buttons in the user's language; without them they are in English.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, wamerican, qt6-translations-l10n")
 include(CPack)

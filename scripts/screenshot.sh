@@ -13,8 +13,10 @@
 # speed in the corner, and the window Keyboard that F2 opens beside it;
 # --scene keyboard-dark docs/screenshot-keyboard-dark.png, the same in a
 # dark palette (X11 only; bench/write_window_demo.cpp, for the palette).
-#   scripts/screenshot.sh [--wayland] [--scene S]              builds typetrial in build/screenshot first
-#   scripts/screenshot.sh [--wayland] [--scene S] <build-dir>  uses the typetrial built there
+# --language L (de, ru, ...) takes the scene with the program's own texts in
+# that language, as docs/<name>[-wayland]-L.png.
+#   scripts/screenshot.sh [--wayland] [--scene S] [--language L]              builds typetrial in build/screenshot first
+#   scripts/screenshot.sh [--wayland] [--scene S] [--language L] <build-dir>  uses the typetrial built there
 # Needs xvfb, xdotool, x11-utils and imagemagick (for import); for Wayland
 # sway, wtype and grim.
 set -euo pipefail
@@ -23,11 +25,12 @@ export LC_ALL=C.UTF-8
 root=$(cd "$(dirname "$0")/.." && pwd)
 me=screenshot
 source "$root/scripts/screenshot_steps.sh"
-wayland=false scene=pangram
+wayland=false scene=pangram language=''
 while [ $# -gt 0 ]; do
   case $1 in
     --wayland) wayland=true; shift ;;
     --scene) scene=$2; shift 2 ;;
+    --language) language=$2; shift 2 ;;
     *) break ;;
   esac
 done
@@ -57,8 +60,12 @@ case $scene in
   *) echo "screenshot: no scene $scene" >&2; exit 2 ;;
 esac
 if $keyboard && $wayland; then echo "screenshot: the keyboard scenes are X11 only" >&2; exit 2; fi
+$wayland && name=$name-wayland
+[ -z "$language" ] || name=$name-$language
 out=$root/docs/$name.png
-$wayland && out=$root/docs/$name-wayland.png
+# The program's own texts in the language; LANGUAGE comes before the locale,
+# which stays C.UTF-8 for "." in times.
+export LANGUAGE=${language:-en}
 
 tools=(Xvfb xdotool xdpyinfo import)
 $wayland && tools=(sway wtype grim swaymsg)
@@ -93,11 +100,14 @@ if $keyboard; then cp "$lesson" "$work/$file"; else printf '%s\n' "$sample" >"$w
 mkdir "$work/home"
 
 if $wayland; then
-  # The account that runs sway may not reach the build folder.
-  cp "$program" "$work/typetrial"
+  # The account that runs sway may not reach the build folder: the program
+  # and its translations are copied, laid out as an install finds them.
+  mkdir -p "$work/bin" "$work/share/typetrial"
+  cp "$program" "$work/bin/typetrial"
+  cp -r "$build/share/typetrial/translations" "$work/share/typetrial/"
   start_sway "$work" || { cat "$work/sway.log" >&2; echo "screenshot: sway did not start" >&2; exit 1; }
   (cd "$work" && HOME=$work/home LC_ALL=C.UTF-8 exec env -u DISPLAY -u QT_QPA_PLATFORM \
-    "${sway_user[@]}" "$work/typetrial" pangram.txt) >"$work/program.log" 2>&1 &
+    "${sway_user[@]}" "$work/bin/typetrial" pangram.txt) >"$work/program.log" 2>&1 &
   app_pid=$!
   if $note; then
     # The start note comes before the window, with the focus on its OK.

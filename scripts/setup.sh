@@ -28,6 +28,11 @@ run_packages=(
   # build and run: Debian's word list, which the lessons are made from and
   # drills draw on
   wamerican
+  # build: lrelease makes the translations, through Qt's LinguistTools CMake
+  # module (in qt6-tools-dev); lupdate also brings new texts into them
+  qt6-l10n-tools qt6-tools-dev
+  # run: Qt's own translations, for the standard dialogs' buttons
+  qt6-translations-l10n
 )
 package_packages=(
   # cpack's DEB generator reads the program's library needs through these
@@ -60,8 +65,6 @@ test_packages=(
   desktop-file-utils appstream mandoc
   # the layout of the C++ sources, checked against .clang-format
   clang-format
-  # lupdate, which the tests ask which texts translators are given
-  qt6-l10n-tools
 )
 case $mode in
   run) packages=("${run_packages[@]}") ;;

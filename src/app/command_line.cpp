@@ -124,15 +124,17 @@ CommandLine answer(CommandLine::Action action, std::string text, int exitStatus)
 }
 
 // problem, one of the texts above, names what with its %1.
-CommandLine usageError(const char* problem, std::string_view what) {
+CommandLine usageError(const startup::Translations* translations, const char* problem,
+                       std::string_view what) {
   return answer(CommandLine::Action::usageError,
-                consoleText(kContext, kUsageError, {consoleText(kContext, problem, {what})}),
+                consoleText(translations, kContext, kUsageError,
+                            {consoleText(translations, kContext, problem, {what})}),
                 kUsageErrorStatus);
 }
 
 // The course, a lesson a line: its name, then its title in the user's
 // language, in a column of their own.
-std::string lessonList() {
+std::string lessonList(const startup::Translations* translations) {
   std::size_t widest = 0;
   for (const lessons::Lesson& lesson : lessons::course()) {
     widest = std::max(widest, std::string_view(lesson.name).size());
@@ -141,7 +143,7 @@ std::string lessonList() {
   for (const lessons::Lesson& lesson : lessons::course()) {
     const std::string_view name(lesson.name);
     list.append(name).append(widest + 2 - name.size(), ' ');
-    list += consoleText(kLessonsContext, lesson.title);
+    list += consoleText(translations, kLessonsContext, lesson.title);
     list += '\n';
   }
   return list;
@@ -159,7 +161,8 @@ std::optional<std::size_t> lineNumber(std::string_view text) {
 // option's name; an option that takes a value without "=" takes the next
 // argument (*next, advanced past it). An answer (help, version, an error)
 // ends the reading; any other option is written into run.
-std::optional<CommandLine> readLongOption(std::string_view argument,
+std::optional<CommandLine> readLongOption(const startup::Translations* translations,
+                                          std::string_view argument,
                                           std::span<const std::string_view>& next,
                                           CommandLine& run) {
   std::string_view name = argument.substr(2);
@@ -180,9 +183,10 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
       ++starts;
     }
   }
-  if (starts > 1) return usageError(kAmbiguous, argument);
-  if (found == nullptr) return usageError(kUnrecognized, argument);
-  if (hasValue && !found->takesValue) return usageError(kNoArgumentAllowed, found->name);
+  if (starts > 1) return usageError(translations, kAmbiguous, argument);
+  if (found == nullptr) return usageError(translations, kUnrecognized, argument);
+  if (hasValue && !found->takesValue)
+    return usageError(translations, kNoArgumentAllowed, found->name);
   std::string_view value;
   if (found->takesValue) {
     if (hasValue) {
@@ -191,18 +195,18 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
       value = next.front();
       next = next.subspan(1);
     } else {
-      return usageError(kArgumentRequired, "--" + std::string(found->name));
+      return usageError(translations, kArgumentRequired, "--" + std::string(found->name));
     }
   }
   switch (found->option) {
     case Option::help:
-      return answer(CommandLine::Action::help, consoleText(kContext, kHelp), 0);
+      return answer(CommandLine::Action::help, consoleText(translations, kContext, kHelp), 0);
     case Option::version:
       return answer(CommandLine::Action::version,
-                    consoleText(kContext, kVersion, {TYPETRIAL_VERSION}), 0);
+                    consoleText(translations, kContext, kVersion, {TYPETRIAL_VERSION}), 0);
     case Option::line:
       run.line = lineNumber(value);
-      if (!run.line) return usageError(kInvalidLine, value);
+      if (!run.line) return usageError(translations, kInvalidLine, value);
       return std::nullopt;
     case Option::noHistory:
       run.noHistory = true;
@@ -214,12 +218,13 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
     case Option::lesson:
       if (lessons::findLesson(value) == nullptr) {
         return answer(CommandLine::Action::usageError,
-                      consoleText(kContext, kUnknownLesson, {value}), kUsageErrorStatus);
+                      consoleText(translations, kContext, kUnknownLesson, {value}),
+                      kUsageErrorStatus);
       }
       run.lesson = std::string(value);
       return std::nullopt;
     case Option::lessons:
-      return answer(CommandLine::Action::lessons, lessonList(), 0);
+      return answer(CommandLine::Action::lessons, lessonList(translations), 0);
     case Option::drill:
       run.drill = true;
       return std::nullopt;
@@ -229,7 +234,8 @@ std::optional<CommandLine> readLongOption(std::string_view argument,
 
 }  // namespace
 
-CommandLine readCommandLine(const std::vector<std::string_view>& arguments) {
+CommandLine readCommandLine(const std::vector<std::string_view>& arguments,
+                            const startup::Translations* translations) {
   // Options answer in their order, wherever they stand among the files, as
   // in GNU programs; the files are looked at once no option has answered.
   std::vector<std::string_view> files;
@@ -243,26 +249,26 @@ CommandLine readCommandLine(const std::vector<std::string_view>& arguments) {
     } else if (argument == "--") {
       optionsEnded = true;
     } else if (argument.substr(0, 2) == "--") {
-      if (auto answer = readLongOption(argument, rest, run)) return *answer;
+      if (auto answer = readLongOption(translations, argument, rest, run)) return *answer;
     } else if (const QtOption* qt = findQtOption(argument)) {
       run.qtArguments.emplace_back(argument);
       run.displayChosen = run.displayChosen || qt->choosesDisplay;
       if (!qt->takesValue || argument.find('=') != std::string_view::npos) continue;
       // "--" ends Qt's options too: it is never an option's value.
       if (rest.empty() || rest.front() == "--") {
-        return usageError(kArgumentRequired, argument);
+        return usageError(translations, kArgumentRequired, argument);
       }
       run.qtArguments.emplace_back(rest.front());
       rest = rest.subspan(1);
     } else {
-      return usageError(kInvalidOption, argument.substr(1, 1));
+      return usageError(translations, kInvalidOption, argument.substr(1, 1));
     }
   }
   // An export reads no sample, and a lesson is the sample file: a file
   // beside either is one too many.
   const bool fileGiven = run.action == CommandLine::Action::exportHistory || run.lesson;
   const std::size_t samples = fileGiven ? 0 : 1;
-  if (files.size() > samples) return usageError(kExtraOperand, files[samples]);
+  if (files.size() > samples) return usageError(translations, kExtraOperand, files[samples]);
   if (!files.empty()) run.sampleFile = std::string(files.front());
   return run;
 }

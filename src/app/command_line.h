@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+namespace startup {
+class Translations;
+}
+
 // typetrial [--line N] [--no-history] [--drill] [FILE | --lesson NAME],
 // typetrial --lessons or typetrial --export-history FILE: what the command
 // line asks for, read the GNU way. Long options may be cut to any
@@ -44,5 +48,7 @@ struct CommandLine {
   std::string exportFile;
 };
 
-// arguments: the command line without the program's name.
-CommandLine readCommandLine(const std::vector<std::string_view>& arguments);
+// arguments: the command line without the program's name; its answers in
+// the language of translations (none: in English).
+CommandLine readCommandLine(const std::vector<std::string_view>& arguments,
+                            const startup::Translations* translations = nullptr);

@@ -18,21 +18,20 @@
 #include "os/user_locale.h"
 #include "startup/platform_start.h"
 #include "startup/prepare_application.h"
+#include "startup/translations.h"
 
 namespace {
 
 constexpr char kDefaultSampleFile[] = "file.txt";
 
-// English has a form for one line and one for more; a translation gives
-// each its own words.
-constexpr char kPastTheEndOfOneLine[] = QT_TRANSLATE_NOOP(
-    "CommandLine", "typetrial: line %1 is past the end of '%2', which has %3 line\n");
-constexpr char kPastTheEnd[] = QT_TRANSLATE_NOOP(
-    "CommandLine", "typetrial: line %1 is past the end of '%2', which has %3 lines\n");
+// Its count in the plural form each language gives it ("1 line" in English).
+constexpr char kPastTheEnd[] = QT_TRANSLATE_N_NOOP(
+    "CommandLine", "typetrial: line %1 is past the end of '%2', which has %n lines\n");
 
 // --line N past the end of the file: the message for standard error. A file
 // that cannot be read is the window's to tell, as without the option.
-std::string lineProblem(const std::string& path, std::size_t line) {
+std::string lineProblem(const std::string& path, std::size_t line,
+                        const startup::Translations& translations) {
   std::size_t count = 0;
   try {
     count = os::LineIndex::build(path)->count();  // no stop: always built
@@ -40,8 +39,8 @@ std::string lineProblem(const std::string& path, std::size_t line) {
     return {};
   }
   if (line <= count) return {};
-  return consoleText("CommandLine", count == 1 ? kPastTheEndOfOneLine : kPastTheEnd,
-                     {std::to_string(line), path, std::to_string(count)});
+  return consoleText(&translations, "CommandLine", kPastTheEnd, {std::to_string(line), path},
+                     count);
 }
 
 }  // namespace
@@ -50,10 +49,12 @@ int main(int argc, char* argv[]) {
   // Read before Qt starts, which may switch the process to a UTF-8 locale,
   // and would want a display even for --help.
   const char decimalSeparator = os::localeDecimalSeparator();
-  const CommandLine commandLine =
-      readCommandLine(std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  startup::Translations translations;
+  const CommandLine commandLine = readCommandLine(
+      std::vector<std::string_view>(argv + (argc > 0 ? 1 : 0), argv + argc), &translations);
   if (commandLine.action == CommandLine::Action::exportHistory) {
     QCoreApplication app(argc, argv);  // for Qt SQL's driver; no display
+    translations.install();
     return history::exportHistoryCommand(QFile::decodeName(commandLine.exportFile.c_str()));
   }
   if (commandLine.action != CommandLine::Action::run) {
@@ -69,14 +70,14 @@ int main(int argc, char* argv[]) {
   }
   if (commandLine.line) {
     const std::string problem =
-        lineProblem(sampleFile.value_or(kDefaultSampleFile), *commandLine.line);
+        lineProblem(sampleFile.value_or(kDefaultSampleFile), *commandLine.line, translations);
     if (!problem.empty()) {
       std::fputs(problem.c_str(), stderr);
       return 2;
     }
   }
-  if (const std::string missing = os::missingDisplay(commandLine.displayChosen); !missing.empty()) {
-    std::fputs(startup::cannotConnectLine(missing).c_str(), stderr);
+  if (os::displayUnnamed(commandLine.displayChosen)) {
+    std::fputs(startup::noDisplayNamedLine(translations).c_str(), stderr);
     return 1;
   }
 
@@ -89,9 +90,10 @@ int main(int argc, char* argv[]) {
   qtArgv.push_back(nullptr);
   int qtArgc = static_cast<int>(qtArguments.size());
 
-  auto platformStart = std::make_unique<startup::PlatformStartWatch>();
+  auto platformStart = std::make_unique<startup::PlatformStartWatch>(translations);
   QApplication app(qtArgc, qtArgv.data());
   platformStart.reset();
+  translations.install();
   prepareSettings();
   startup::prepareApplication();
   WriteWindow window(decimalSeparator);

@@ -86,8 +86,6 @@ constexpr int kWidestPercent = 100;
 // under 29.
 constexpr double kPercentSlack = 1e-9;
 
-// The corner is wide enough for any file and line it tells.
-constexpr int kCornerWidth = 330;
 constexpr int kCornerMargin = 8;
 
 // The corner's area. The menu bar gives its corner the width of its size
@@ -125,8 +123,11 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   // In the window, never a desktop's global menu: the layout below it is
   // the same everywhere.
   menuBar_->setNativeMenuBar(false);
-  // Wide enough for any text it shows, so a new text never needs the menu
-  // bar laid out again; the speed's figures change in a place of their own.
+  // The menus take the width their titles need in the user's language, the
+  // corner all the rest: fixed, so a new text never needs the menu bar laid
+  // out again; the file's name is elided to what the line leaves of it, and
+  // the speed's figures change in a place of their own.
+  const int menusWidth = menuBar_->sizeHint().width();
   auto* cornerArea = new CornerArea(menuBar_);
   auto* cornerRow = new QHBoxLayout(cornerArea);
   cornerRow->setContentsMargins(0, 0, scale(kCornerMargin), 0);
@@ -134,7 +135,7 @@ WriteWindow::WriteWindow(char decimalSeparator, input::ServerClock::Clock clock,
   cornerRow->addWidget(corner_, 1);
   cornerRow->addWidget(speed_);
   menuBar_->setCornerWidget(cornerArea);
-  cornerArea->setFixedWidth(scale(kCornerWidth));
+  cornerArea->setFixedWidth(scale(kContentSize).width() - menusWidth);
   corner_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   speed_->hide();
   const int menuHeight = menuBar_->sizeHint().height();

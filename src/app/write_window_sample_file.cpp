@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QStringList>
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <utility>
 
@@ -45,8 +46,6 @@ constexpr char kCornerCounting[] = QT_TRANSLATE_NOOP("WriteWindow", "%1, line %2
 constexpr char kCornerNoFile[] = QT_TRANSLATE_NOOP("WriteWindow", "No file open");
 // A drill, with its weak keys: "Drill: q z x".
 constexpr char kCornerDrill[] = QT_TRANSLATE_NOOP("WriteWindow", "Drill: %1");
-// Room for the name, so that a long one never crowds out the menus.
-constexpr int kCornerNameWidth = 200;
 
 // The notes on a sample that no trial can complete, or that holds what
 // shows as nothing; each names the line of the file the sample is.
@@ -77,7 +76,7 @@ constexpr char kAlsoInvisibleNote[] =
     QT_TRANSLATE_NOOP("WriteWindow",
                       "It also holds characters that show as nothing: character %1 is %2%3; the "
                       "label marks each one, and each is typed as it is (%4).");
-constexpr char kSuchInAll[] = QT_TRANSLATE_NOOP("WriteWindow", " (%1 such characters in all)");
+constexpr char kSuchInAll[] = QT_TRANSLATE_N_NOOP("WriteWindow", " (%n such characters in all)");
 // How a character without a key is typed where the input method offers it
 // (IBus and GTK do); the label marks each one where it stands.
 constexpr char kHowToType[] =
@@ -88,7 +87,10 @@ QString codeOf(char32_t c) {
 }
 
 QString inAll(std::size_t count) {
-  return count > 1 ? WriteWindow::tr(kSuchInAll).arg(count) : QString();
+  // Qt's plurals take an int, and a line of more such characters than that
+  // is past any sample a label shows.
+  const int told = static_cast<int>(std::min<std::size_t>(count, INT_MAX));
+  return count > 1 ? WriteWindow::tr(kSuchInAll, nullptr, told) : QString();
 }
 
 // What the user is told of a sample, line (from 1) of its file, before
@@ -346,16 +348,16 @@ void WriteWindow::updateCorner() {
     for (const char32_t c : drilled_) keys << QString::fromUcs4(&c, 1);
     shown = tr(kCornerDrill).arg(keys.join(u' '));
   } else if (lines_) {
+    const auto withName = [this](const QString& name) {
+      if (lines_->counted()) return tr(kCornerLine).arg(name).arg(lineNumber_).arg(lines_->count());
+      if (counter_ && counter_->counting()) return tr(kCornerCounting).arg(name).arg(lineNumber_);
+      return tr(kCornerLineUncounted).arg(name).arg(lineNumber_);
+    };
+    // The line and its words whole, in any language; the name in what is left.
+    const QFontMetrics metrics = corner_->fontMetrics();
+    const int room = corner_->contentsRect().width() - metrics.horizontalAdvance(withName({}));
     const QString name = QFileInfo(QFile::decodeName(lines_->path().c_str())).fileName();
-    const QString elided =
-        corner_->fontMetrics().elidedText(name, Qt::ElideMiddle, kCornerNameWidth);
-    if (lines_->counted()) {
-      shown = tr(kCornerLine).arg(elided).arg(lineNumber_).arg(lines_->count());
-    } else if (counter_ && counter_->counting()) {
-      shown = tr(kCornerCounting).arg(elided).arg(lineNumber_);
-    } else {
-      shown = tr(kCornerLineUncounted).arg(elided).arg(lineNumber_);
-    }
+    shown = withName(metrics.elidedText(name, Qt::ElideMiddle, std::max(room, 0)));
   }
   corner_->setText(shown);
   corner_->setAccessibleName(shown);

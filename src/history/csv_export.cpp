@@ -28,6 +28,11 @@ const QString kCsvColumns = QStringLiteral(
 // Written to the device in pieces of about this size, each write checked.
 constexpr qsizetype kChunkBytes = 64 * 1024;
 
+constexpr char kNotAFile[] =
+    QT_TRANSLATE_NOOP("history::CsvExport", "%1: not a regular file; CSV is written to files only");
+constexpr char kTheHistoryItself[] =
+    QT_TRANSLATE_NOOP("history::CsvExport", "%1: this is the history itself");
+
 QString translated(const char* text) {
   return QCoreApplication::translate("history::CsvExport", text);
 }
@@ -66,7 +71,7 @@ std::optional<QString> writeHistoryCsv(const HistoryReader& history, const Scope
   };
   QStringList titles;
   for (int c = 0; c < TrialColumns::count; ++c) {
-    titles << csvField(HistoryTableModel::columnTitle(c));
+    titles << csvField(HistoryTableModel::csvColumnTitle(c));
   }
   chunk += titles.join(u',').toUtf8() + "\r\n";
 
@@ -99,14 +104,14 @@ std::optional<QString> exportHistoryCsv(const HistoryReader& history, const Scop
   // QSaveFile would put a file in the place of a FIFO or a device, and
   // nothing should take the place of the history itself.
   if (target.exists() && !target.isFile()) {
-    return translated("%1: not a regular file; CSV is written to files only").arg(path);
+    return translated(kNotAFile).arg(path);
   }
   // The same file by its device and inode: the history's path is bytes,
   // which need not be UTF-8.
   std::error_code unknown;
   if (target.exists() && std::filesystem::equivalent(QFile::encodeName(path).toStdString(),
                                                      history.filePath().toStdString(), unknown)) {
-    return translated("%1: this is the history itself").arg(path);
+    return translated(kTheHistoryItself).arg(path);
   }
   QSaveFile file(path);
   // Unbuffered: the chunks are written as they are, each write's end known.

@@ -5,6 +5,8 @@
 #include <QMutex>
 #include <QTimer>
 #include <QWaitCondition>
+#include <algorithm>
+#include <climits>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -186,8 +188,10 @@ std::optional<QString> HistoryRecorder::finish(int milliseconds) {
   if (kept.count == 1) {
     return tr("A trial could not be written to the history and is lost: %1").arg(kept.error);
   }
-  return tr("%1 trials could not be written to the history and are lost: %2")
-      .arg(QString::number(kept.count), kept.error);
+  // In the plural form of the count in each language ("5 попыток").
+  return tr("%n trials could not be written to the history and are lost: %1", nullptr,
+            static_cast<int>(std::min<qsizetype>(kept.count, INT_MAX)))
+      .arg(kept.error);
 }
 
 HistoryRecorder::Kept HistoryRecorder::drain(int milliseconds) {

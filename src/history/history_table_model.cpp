@@ -39,6 +39,11 @@ QString HistoryTableModel::columnTitle(int column) {
   return tr(kColumnTitles[column]);
 }
 
+QString HistoryTableModel::csvColumnTitle(int column) {
+  Q_ASSERT(column >= 0 && column < count);
+  return QString::fromUtf8(kColumnTitles[column]);
+}
+
 void HistoryTableModel::show(const QString& connectionName, const Scope& scope) {
   beginResetModel();
   connectionName_ = connectionName;

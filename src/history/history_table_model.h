@@ -23,8 +23,11 @@ class HistoryTableModel : public QAbstractTableModel, public TrialColumns {
 
   explicit HistoryTableModel(QObject* parent = nullptr);
 
-  // A column's title, as the table and the CSV file show it.
+  // A column's title, as the table shows it, in the user's language.
   static QString columnTitle(int column);
+  // The same in English, as the CSV file has it in every language: a
+  // script reads a column by its title.
+  static QString csvColumnTitle(int column);
 
   // Lists the scope's trials from the database open under connectionName,
   // from the first page on; none when it is not open.

@@ -30,6 +30,8 @@
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 #include <initializer_list>
 
 #include "history/character_speed.h"
@@ -57,6 +59,9 @@ constexpr QSize kInitialSize{1000, 680};
 // The least it is useful at: the chart readable, the table's figures whole.
 constexpr QSize kLeastSize{640, 460};
 constexpr qreal kBestMarkerSize = 16;
+constexpr int kLeastChartHeight = 220;
+// The lines of text of the chart beside its plot (keepAxisTitlesWhole()).
+constexpr int kChartTextLines = 7;
 
 // Qt tells a top-level widget of its own class to screen readers as a
 // filler; this one is a window, named by its title.
@@ -178,7 +183,7 @@ HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDiges
   slowest_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   slowest_->setAccessibleName(tr("Characters typed slowest"));
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumHeight(220);
+  chart_->setMinimumHeight(kLeastChartHeight);
   chart_->setAccessibleName(tr("Words per minute and accuracy over time"));
   totals_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   // A narrow window wraps the totals rather than cutting them off.
@@ -201,7 +206,10 @@ HistoryWindow::HistoryWindow(const QByteArray& historyPath, QString currentDiges
   lower->setStretchFactor(2, 0);
   lower->setChildrenCollapsible(false);
   const int missedWidth =
-      fontMetrics().horizontalAdvance(tr("Character") + QStringLiteral(" 100.0 % of 00000")) + 24;
+      fontMetrics().horizontalAdvance(
+          tr("Character") + u' ' +
+          tr("%1 % of %2").arg(QStringLiteral("100.0"), QStringLiteral("00000"))) +
+      24;
   missed_->setMinimumWidth(missedWidth);
   slowest_->setMinimumWidth(missedWidth);
   lower->setSizes({kInitialSize.width() - 2 * missedWidth, missedWidth, missedWidth});
@@ -326,7 +334,9 @@ void HistoryWindow::showTotals() {
     return;
   }
   // Each figure kept whole on its line when a narrow window wraps them.
-  const QStringList figures = {tr("Trials: %1").arg(scope_.trials),
+  // A count past an int is past any history; Qt's plurals take an int.
+  const int trials = static_cast<int>(std::min<qint64>(scope_.trials, INT_MAX));
+  const QStringList figures = {tr("Trials: %n", nullptr, trials),
                                tr("Time typing: %1").arg(duration(scope_.ticks)),
                                tr("Best: %1 WPM").arg(best_ ? best_->wpm : 0, 0, 'f', 1),
                                tr("Median of the last ten: %1 WPM")
@@ -395,7 +405,7 @@ void HistoryWindow::showChart() {
   auto* accuracy = new QLineSeries(chart);
   auto* best = new QScatterSeries(chart);
   wpm->setName(shown.sampled
-                   ? tr("WPM (each point the mean of up to %1 trials)").arg(kTrialsPerPoint)
+                   ? tr("WPM (each point the mean of up to %n trials)", nullptr, kTrialsPerPoint)
                    : tr("WPM"));
   accuracy->setName(tr("Accuracy (%)"));
   best->setName(tr("Best"));
@@ -470,6 +480,25 @@ void HistoryWindow::showChart() {
   chart_->setChart(chart);
   delete old;
   applyPalette();
+  keepAxisTitlesWhole();
+}
+
+void HistoryWindow::keepAxisTitlesWhole() {
+  // Qt Charts cuts a vertical axis's title to the plot's height, so the plot
+  // is kept as tall as the longest in the language ("Genauigkeit (%)"), in
+  // the theme's fonts. The rest of the chart is its margins and some seven
+  // lines of labels: the legend, the time axis's labels and title, and the
+  // labels that stand over the plot's ends.
+  QChart* chart = chart_->chart();
+  int longest = 0;
+  int line = 0;
+  for (const QAbstractAxis* axis : chart->axes(Qt::Vertical)) {
+    longest =
+        std::max(longest, QFontMetrics(axis->titleFont()).horizontalAdvance(axis->titleText()));
+    line = std::max(line, QFontMetrics(axis->labelsFont()).height());
+  }
+  const int rest = chart->margins().top() + chart->margins().bottom() + kChartTextLines * line;
+  chart_->setMinimumHeight(std::max(kLeastChartHeight, longest + rest));
 }
 
 void HistoryWindow::applyPalette() {

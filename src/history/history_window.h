@@ -57,6 +57,7 @@ class HistoryWindow : public QWidget {
   QString emptyText() const;
   void showMissed();
   void showChart();
+  void keepAxisTitlesWhole();
   void applyPalette();
   void placeBesideParent();
   void rememberPlace();

@@ -13,6 +13,11 @@ namespace {
 
 const QString kModuleName = QStringLiteral("typetrial_history_window");
 
+constexpr char kCannotShow[] =
+    QT_TRANSLATE_NOOP("history::HistoryWindowLoader", "The history window cannot be shown: %1");
+constexpr char kCannotRead[] =
+    QT_TRANSLATE_NOOP("history::HistoryWindowLoader", "The history cannot be read: %1");
+
 QString translated(const char* text) {
   return QCoreApplication::translate("history::HistoryWindowLoader", text);
 }
@@ -41,18 +46,16 @@ OpenedHistoryWindow openHistoryWindow(QWidget* parent, const QString& currentDig
     loadErrors += module.errorString() + u'\n';
   }
   if (!module.isLoaded()) {
-    return {nullptr,
-            translated("The history window cannot be shown: %1").arg(loadErrors.trimmed())};
+    return {nullptr, translated(kCannotShow).arg(loadErrors.trimmed())};
   }
   auto create =
       reinterpret_cast<HistoryWindowFactory>(module.resolve("typetrial_create_history_window"));
   if (!create) {
-    return {nullptr,
-            translated("The history window cannot be shown: %1").arg(module.errorString())};
+    return {nullptr, translated(kCannotShow).arg(module.errorString())};
   }
   QString error;
   QWidget* window = create(parent, historyPath, currentDigest, &error);
-  if (!window) return {nullptr, translated("The history cannot be read: %1").arg(error)};
+  if (!window) return {nullptr, translated(kCannotRead).arg(error)};
   window->show();
   return {window, QString()};
 }

@@ -1,5 +1,6 @@
 #include "history/row_tool_tip.h"
 
+#include <QCoreApplication>
 #include <QLatin1Char>
 #include <cmath>
 
@@ -9,13 +10,20 @@ namespace history {
 
 namespace {
 
-constexpr char kRowToolTip[] = "%1 WPM, %2 accuracy";
-constexpr char kPercent[] = "%1 %";
+// In the user's language: "57.4 WPM, 96 % accuracy".
+constexpr char kRowToolTip[] = QT_TRANSLATE_NOOP("history::RowToolTip", "%1 WPM, %2 accuracy");
+// A percentage, as each language writes one ("96 %", "96 %" with a
+// no-break space, "96%").
+constexpr char kPercent[] = QT_TRANSLATE_NOOP("history::RowToolTip", "%1 %");
 // A tenth of a word per minute, as the window History shows it.
 constexpr int kWpmDecimals = 1;
 // Room for the binary error of a product such as 0.29 * 100, which is just
 // under 29.
 constexpr double kPercentSlack = 1e-9;
+
+QString translated(const char* text) {
+  return QCoreApplication::translate("history::RowToolTip", text);
+}
 
 }  // namespace
 
@@ -27,11 +35,11 @@ QString wpmText(double cps, char decimalSeparator) {
 
 QString accuracyText(double accuracy) {
   const auto percent = static_cast<int>(std::floor(accuracy * 100 + kPercentSlack));
-  return QString::fromUtf8(kPercent).arg(percent);
+  return translated(kPercent).arg(percent);
 }
 
 QString rowToolTip(double cps, double accuracy, char decimalSeparator) {
-  return QString::fromUtf8(kRowToolTip).arg(wpmText(cps, decimalSeparator), accuracyText(accuracy));
+  return translated(kRowToolTip).arg(wpmText(cps, decimalSeparator), accuracyText(accuracy));
 }
 
 }  // namespace history

@@ -12,12 +12,11 @@ bool isSet(const char* name) {
 
 }  // namespace
 
-std::string missingDisplay(bool optionChosen) {
+bool displayUnnamed(bool optionChosen) {
   // A chosen platform may need no display at all (offscreen, vnc); if it
   // needs one after all, Qt's own reason is told.
-  if (optionChosen || isSet("QT_QPA_PLATFORM")) return {};
-  if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY")) return {};
-  return "DISPLAY and WAYLAND_DISPLAY are unset";
+  if (optionChosen || isSet("QT_QPA_PLATFORM")) return false;
+  return !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
 }
 
 }  // namespace os

@@ -1,14 +1,17 @@
 #include "startup/platform_start.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+
+#include "startup/translations.h"
 
 namespace startup {
 namespace {
 
 constexpr char kCannotConnect[] =
     QT_TRANSLATE_NOOP("startup", "typetrial: cannot connect to a display: %1");
+constexpr char kNoDisplayNamed[] =
+    QT_TRANSLATE_NOOP("startup", "DISPLAY and WAYLAND_DISPLAY are unset");
 // Qt's remark after a plugin's own reason; it adds nothing to it.
 constexpr char kFoundButFailed[] = "even though it was found";
 
@@ -17,16 +20,21 @@ PlatformStartWatch* watching = nullptr;
 
 }  // namespace
 
-std::string cannotConnectLine(const std::string& reason) {
-  // Also while QApplication is half made: no translator is installed yet
-  // then, so Qt's translate looks at none.
-  return QCoreApplication::translate("startup", kCannotConnect)
+std::string cannotConnectLine(const std::string& reason, const Translations& translations) {
+  // Also while QApplication is half made, which has no translator yet.
+  return translations.translate("startup", kCannotConnect)
              .arg(QString::fromStdString(reason))
              .toStdString() +
          "\n";
 }
 
-PlatformStartWatch::PlatformStartWatch() {
+std::string noDisplayNamedLine(const Translations& translations) {
+  return cannotConnectLine(translations.translate("startup", kNoDisplayNamed).toStdString(),
+                           translations);
+}
+
+PlatformStartWatch::PlatformStartWatch(const Translations& translations)
+    : translations_(translations) {
   watching = this;
   previous_ = qInstallMessageHandler(&PlatformStartWatch::handle);
 }
@@ -61,7 +69,7 @@ void PlatformStartWatch::handle(QtMsgType type, const QMessageLogContext& contex
     watch.held_.push_back({type, context.category != nullptr ? context.category : "", message});
     return;
   }
-  const std::string line = cannotConnectLine(watch.reason(message));
+  const std::string line = cannotConnectLine(watch.reason(message), watch.translations_);
   std::fputs(line.c_str(), stderr);
   std::fflush(stderr);
   // Not exit(): Qt is half started, and what it would tear down is not whole.

@@ -8,9 +8,15 @@
 
 namespace startup {
 
+class Translations;
+
 // The line for standard error when no display can be reached, with its end:
-// "typetrial: cannot connect to a display: " and the reason, translated.
-std::string cannotConnectLine(const std::string& reason);
+// "typetrial: cannot connect to a display: " and the reason, in the
+// language of translations.
+std::string cannotConnectLine(const std::string& reason, const Translations& translations);
+// The same when the environment names no display (os::displayUnnamed()):
+// "... display: DISPLAY and WAYLAND_DISPLAY are unset".
+std::string noDisplayNamedLine(const Translations& translations);
 
 // Watches QApplication's construction, where Qt connects to the display.
 // Where Qt would abort because no platform could start, the program ends
@@ -20,7 +26,8 @@ std::string cannotConnectLine(const std::string& reason);
 // are handed on to the handler there was before.
 class PlatformStartWatch {
  public:
-  PlatformStartWatch();
+  // translations: the language the line is told in, for the watch's life.
+  explicit PlatformStartWatch(const Translations& translations);
   ~PlatformStartWatch();
   PlatformStartWatch(const PlatformStartWatch&) = delete;
   PlatformStartWatch& operator=(const PlatformStartWatch&) = delete;
@@ -39,6 +46,7 @@ class PlatformStartWatch {
 
   static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
+  const Translations& translations_;
   QtMessageHandler previous_;
   std::mutex mutex_;  // Qt may log from its other threads
   std::vector<Held> held_;

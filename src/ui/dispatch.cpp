@@ -1,5 +1,6 @@
 #include "ui/dispatch.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <optional>
 #include <string>
@@ -9,7 +10,8 @@
 namespace ui {
 namespace {
 
-constexpr char kUnknownError[] = "Unknown error";
+// What throws no std::exception has no message of its own; this one is ours.
+constexpr char kUnknownError[] = QT_TRANSLATE_NOOP("ui::Dispatch", "Unknown error");
 
 }  // namespace
 
@@ -20,7 +22,7 @@ bool runCaught(void (*call)(void* handler), void* handler) noexcept {
   } catch (const std::exception& e) {
     error = e.what();
   } catch (...) {
-    error = kUnknownError;
+    error = QCoreApplication::translate("ui::Dispatch", kUnknownError).toStdString();
   }
   // Shown after the handler has left, so that the box's own loop dispatches
   // further events as top-level ones.

@@ -1,5 +1,6 @@
 #include "ui/keyboard_view.h"
 
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
@@ -150,7 +151,18 @@ void KeyboardView::drawKey(QPainter& painter, const KeyPlace& key) const {
   const QRectF inner = box.adjusted(box.height() * 0.12, box.height() * 0.06, -box.height() * 0.12,
                                     -box.height() * 0.06);
   if (key.label) {
-    painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, tr(key.label));
+    // A word longer than its key in the language ("Umschalt" on the short
+    // left Shift) is drawn smaller, to fit whole.
+    const QString label = tr(key.label);
+    const qreal wide = QFontMetricsF(painter.font()).horizontalAdvance(label);
+    const QFont shown = painter.font();
+    if (wide > inner.width()) {
+      QFont smaller = shown;
+      smaller.setPixelSize(std::max(1, static_cast<int>(shown.pixelSize() * inner.width() / wide)));
+      painter.setFont(smaller);
+    }
+    painter.drawText(inner, Qt::AlignLeft | Qt::AlignBottom, label);
+    painter.setFont(shown);
     return;
   }
   const auto cap = caps_.find(key.keycode);

@@ -8,9 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -34,14 +36,18 @@ std::string readAll(int fd) {
 }
 
 // Runs the program with arguments, with the environment of the test less
-// the variables that name a display or a platform, plus extra.
+// the variables that name a display, a platform or a language (so it speaks
+// English unless extra says otherwise), plus extra.
 Outcome runProgram(const std::vector<std::string>& arguments,
                    const std::vector<std::string>& extra) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable(*entry);
     const std::string_view name = variable.substr(0, variable.find('='));
-    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM") continue;
+    if (name == "DISPLAY" || name == "WAYLAND_DISPLAY" || name == "QT_QPA_PLATFORM" ||
+        name == "LANGUAGE" || name == "LC_ALL" || name == "LC_MESSAGES" || name == "LANG") {
+      continue;
+    }
     environment.emplace_back(variable);
   }
   environment.insert(environment.end(), extra.begin(), extra.end());
@@ -136,6 +142,95 @@ TEST(ProgramStart, HelpAndVersionNeedNoDisplay) {
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
+  }
+}
+
+// In the user's language, as QLocale reads it from LANGUAGE or the locale's
+// variables, before any application exists: the help, a usage error, a
+// count told in its plural form and the line for no display. The locale
+// need not be installed for its language to be read.
+TEST(ProgramStart, AnswersInTheUsersLanguage) {
+  const std::string oneLine = ::testing::TempDir() + "typetrial_one_line.txt";
+  const std::string twoLines = ::testing::TempDir() + "typetrial_two_lines.txt";
+  for (const auto& [path, text] : {std::pair{oneLine, "a\n"}, std::pair{twoLines, "a\nb\n"}}) {
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs(text, file);
+    std::fclose(file);
+  }
+  const struct {
+    const char* name;
+    std::vector<std::string> arguments;
+    std::vector<std::string> environment;
+    int status;
+    std::string outStart;
+    std::string err;
+  } cases[] = {
+      {"German help by LANGUAGE",
+       {"--help"},
+       {"LANGUAGE=de"},
+       0,
+       "Aufruf: typetrial [--line N] [--no-history] [DATEI]\n  oder: typetrial [OPTION]... "
+       "--lesson NAME\n",
+       ""},
+      {"German help by LANG", {"--help"}, {"LANG=de_DE.UTF-8"}, 0, "Aufruf: typetrial ", ""},
+      {"LANGUAGE before LANG",
+       {"--help"},
+       {"LANG=de_DE.UTF-8", "LANGUAGE=ru"},
+       0,
+       "Использование: typetrial ",
+       ""},
+      {"a language without a translation is English",
+       {"--help"},
+       {"LANGUAGE=ja", "LANG=ja_JP.UTF-8"},
+       0,
+       "Usage: typetrial ",
+       ""},
+      {"a usage error in Polish",
+       {"--bogus"},
+       {"LANGUAGE=pl"},
+       2,
+       "",
+       "typetrial: nierozpoznana opcja „--bogus”\nPolecenie „typetrial --help” wyświetli więcej "
+       "informacji.\n"},
+      {"one line in Russian",
+       {"--line", "5", oneLine},
+       {"LANGUAGE=ru"},
+       2,
+       "",
+       "typetrial: строка 5 находится за концом «" + oneLine + "», в котором 1 строка\n"},
+      {"two lines in Russian",
+       {"--line", "5", twoLines},
+       {"LANGUAGE=ru"},
+       2,
+       "",
+       "typetrial: строка 5 находится за концом «" + twoLines + "», в котором 2 строки\n"},
+      {"one line in English",
+       {"--line", "5", oneLine},
+       {},
+       2,
+       "",
+       "typetrial: line 5 is past the end of '" + oneLine + "', which has 1 line\n"},
+      {"two lines in English",
+       {"--line", "5", twoLines},
+       {},
+       2,
+       "",
+       "typetrial: line 5 is past the end of '" + twoLines + "', which has 2 lines\n"},
+      {"no display in French",
+       {},
+       {"LANGUAGE=fr"},
+       1,
+       "",
+       "typetrial : impossible de se connecter à un affichage : DISPLAY et WAYLAND_DISPLAY ne sont "
+       "pas définies\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Outcome run = runProgram(c.arguments, c.environment);
+    EXPECT_EQ(run.status, c.status) << run.err;
+    EXPECT_EQ(run.out.rfind(c.outStart, 0), 0u) << run.out;
+    EXPECT_EQ(run.err, c.err);
   }
 }
 

@@ -100,18 +100,24 @@ def x_window_named(name):
                                    text=True).split()[0]
 
 
-def program_environment(home):
+def program_environment(home, locale=None):
     """Qt on the test's X server, its accessibility bridge on whether or not
-    a screen reader asked for it, times with a "."."""
-    return dict(os.environ, HOME=home, LC_ALL="C.UTF-8", QT_QPA_PLATFORM="xcb",
+    a screen reader asked for it; in English with times with a ".", or with
+    the locale's variables given (LANGUAGE, LANG, LOCPATH ...) and no
+    others."""
+    environment = {name: value for name, value in os.environ.items()
+                   if name not in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG")}
+    environment.update(locale if locale is not None else {"LC_ALL": "C.UTF-8"})
+    return dict(environment, HOME=home, QT_QPA_PLATFORM="xcb",
                 QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
 
 
 class Program:
     """typetrial on the test's X server, in a folder of its own."""
 
-    def __init__(self, arguments, folder, home):
-        self.process = subprocess.Popen(arguments, cwd=folder, env=program_environment(home),
+    def __init__(self, arguments, folder, home, locale=None):
+        self.process = subprocess.Popen(arguments, cwd=folder,
+                                        env=program_environment(home, locale),
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
 
     def application(self):

@@ -8,6 +8,10 @@ fail() {
   exit 1
 }
 
+# The tests read the program's own texts in English, whatever the language
+# of the session that runs them (Qt reads LANGUAGE first).
+unset LANGUAGE
+
 # wait_until <seconds> <command...>: polls the command until it succeeds.
 wait_until() {
   local deadline=$((SECONDS + $1))

@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QGraphicsObject>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 #include "history/history_table_model.h"
 #include "history/history_window_loader.h"
 #include "history_fixture.h"
+#include "startup/translations.h"
 
 using history::HistoryTableModel;
 using history::fixture::trialOf;
@@ -59,6 +63,19 @@ QList<double> wpmsShown(QTableView* table) {
 // The totals line as it reads, its figures' own spaces as plain ones.
 QString totalsOf(QWidget* window) {
   return window->findChild<QLabel*>(QStringLiteral("totals"))->text().replace(QChar::Nbsp, u' ');
+}
+
+// The chart the window shows, found as a QObject in its view's scene: this
+// test links no Qt Charts, which the window's module loads (see
+// opensWithChartsLoadedOnlyNow), so it reads the chart by its properties.
+const QObject* chartOf(QWidget* window) {
+  const auto* view = window->findChild<QGraphicsView*>(QStringLiteral("chart"));
+  if (view == nullptr || view->scene() == nullptr) return nullptr;
+  for (QGraphicsItem* item : view->scene()->items()) {
+    const QGraphicsObject* object = item->toGraphicsObject();
+    if (object && object->metaObject()->indexOfProperty("plotArea") >= 0) return object;
+  }
+  return nullptr;
 }
 
 // The trial a row lists.
@@ -126,6 +143,8 @@ class HistoryWindowTest : public QObject {
   void refreshKeepsWhatItShows_data();
   void refreshKeepsWhatItShows();
   void opensBesideWriteAndRemembersItsPlace();
+  void speaksTheUsersLanguage_data();
+  void speaksTheUsersLanguage();
 
  private:
   QWidget* open(const QString& digest, const QString& path, QWidget* parent = nullptr);
@@ -440,6 +459,57 @@ void HistoryWindowTest::opensBesideWriteAndRemembersItsPlace() {
   QVERIFY(window);
   QVERIFY(QTest::qWaitForWindowExposed(window));
   QCOMPARE(window->geometry(), place);
+  closeAndWait(window);
+}
+
+// The module's window takes the program's translation, as the program
+// installs it, its count of trials in the plural form of the language.
+void HistoryWindowTest::speaksTheUsersLanguage_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QByteArray>("sample");
+  QTest::addColumn<QString>("title");
+  QTest::addColumn<QString>("trials");
+  QTest::newRow("English, one") << QStringLiteral("en") << QByteArray("other")
+                                << QStringLiteral("History") << QStringLiteral("Trials: 1");
+  QTest::newRow("German") << QStringLiteral("de") << QByteArray("abc") << QStringLiteral("Verlauf")
+                          << QStringLiteral("Versuche: 2");
+  QTest::newRow("Russian, one") << QStringLiteral("ru") << QByteArray("other")
+                                << QStringLiteral("История") << QStringLiteral("1 попытка");
+  QTest::newRow("Russian, two") << QStringLiteral("ru") << QByteArray("abc")
+                                << QStringLiteral("История") << QStringLiteral("2 попытки");
+  QTest::newRow("Polish, two") << QStringLiteral("pl") << QByteArray("abc")
+                               << QStringLiteral("Historia") << QStringLiteral("2 próby");
+}
+
+void HistoryWindowTest::speaksTheUsersLanguage() {
+  QFETCH(QString, language);
+  QFETCH(QByteArray, sample);
+  QFETCH(QString, title);
+  QFETCH(QString, trials);
+  startup::Translations translations{QLocale(language)};
+  translations.install();
+  QWidget* window = open(history::sampleDigest(sample), path_);
+  QVERIFY(window);
+  QCOMPARE(window->windowTitle(), title);
+  QVERIFY2(totalsOf(window).startsWith(trials + QStringLiteral("    ")),
+           qPrintable(totalsOf(window)));
+  // At its least size the plot is as tall as the longest axis title, which
+  // Qt Charts would cut to the plot's height.
+  window->resize(window->minimumSize());
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  const QObject* chart = chartOf(window);
+  QVERIFY(chart);
+  int titles = 0;
+  for (const QObject* axis : chart->findChildren<QObject*>()) {
+    if (axis->property("orientation").value<Qt::Orientation>() != Qt::Vertical) continue;
+    const QString axisTitle = axis->property("titleText").toString();
+    const int titleWidth =
+        QFontMetrics(axis->property("titleFont").value<QFont>()).horizontalAdvance(axisTitle);
+    QTRY_VERIFY2(chart->property("plotArea").toRectF().height() >= titleWidth,
+                 qPrintable(axisTitle));
+    ++titles;
+  }
+  QCOMPARE(titles, 2);
   closeAndWait(window);
 }
 

@@ -42,9 +42,10 @@ for need in libqt6widgets6 fonts-dejavu-core qt6-qpa-plugins; do
 done
 
 # A native Wayland window needs Qt's Wayland plugin, which no library pulls in.
-# Nor the word list that drills of a short sample are made from.
+# Nor the word list that drills of a short sample are made from, nor Qt's
+# translations, which word the standard dialogs' buttons in the user's language.
 recommends=$(field Recommends)
-for want in qt6-wayland wamerican; do
+for want in qt6-wayland wamerican qt6-translations-l10n; do
   grep -qE "(^|, )$want( |,|$)" <<<"$recommends" || fail "Recommends lacks $want: $recommends"
 done
 

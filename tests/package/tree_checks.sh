@@ -44,6 +44,13 @@ check_tree() {
     fail "bin/typetrial is not an executable program: $(file -b "$bin")"
   fi
 
+  # The translations are found from the program's own place: --help in
+  # German, which needs no display.
+  local help
+  help=$(env -u LC_ALL -u LC_MESSAGES LANGUAGE=de "$bin" --help 2>&1 | head -n1 || true)
+  [ "$help" = "Aufruf: typetrial [--line N] [--no-history] [DATEI]" ] ||
+    fail "the installed program's German --help begins '$help'"
+
   # The desktop entry, the metainfo and the icon must name each other.
   local desktop=$root/share/applications/$app.desktop
   local metainfo=$root/share/metainfo/$app.metainfo.xml
