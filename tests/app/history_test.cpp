@@ -27,6 +27,7 @@
 #include <memory>
 #include <string>
 
+#include "answer_next.h"
 #include "app/remembered_settings.h"
 #include "core/report.h"
 #include "fake_clock.h"
@@ -92,23 +93,6 @@ void pressKeys(QWidget* input, const QString& keys, FakeClock& clock) {
         }
     }
   }
-}
-
-// Answers the next dialog of type Dialog with answer, once it is up and
-// has the focus, whether it blocks the window or not.
-template <typename Dialog>
-void answerNext(std::function<void(Dialog*)> answer) {
-  auto* poll = new QTimer;
-  poll->setInterval(1);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<Dialog*>(modal != nullptr ? modal : QApplication::activeWindow());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->deleteLater();
-    poll->stop();
-    answer(dialog);
-  });
-  poll->start();
 }
 
 // A way to a new sample, taken in the window or its input box.

@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 
+#include "answer_next.h"
 #include "app/remembered_settings.h"
 #include "fake_clock.h"
 #include "modal_answerer.h"
@@ -52,23 +53,6 @@ void writeFile(const QString& path, const QByteArray& content) {
   QFile file(path);
   QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
   QCOMPARE(file.write(content), content.size());
-}
-
-// Answers the next dialog of type Dialog with answer, once it is up and
-// has the focus, whether it blocks the window or not.
-template <typename Dialog>
-void answerNext(std::function<void(Dialog*)> answer) {
-  auto* poll = new QTimer;
-  poll->setInterval(1);
-  QObject::connect(poll, &QTimer::timeout, poll, [poll, answer] {
-    QWidget* modal = QApplication::activeModalWidget();
-    auto* dialog = qobject_cast<Dialog*>(modal != nullptr ? modal : QApplication::activeWindow());
-    if (dialog == nullptr || !dialog->isVisible()) return;
-    poll->deleteLater();
-    poll->stop();
-    answer(dialog);
-  });
-  poll->start();
 }
 
 }  // namespace
