@@ -6,10 +6,11 @@ read over AT-SPI as a screen reader reads them:
 - typetrial --lesson g-h starts on that lesson's first line; typed, it adds
   a row.
 - After three trials with slips on q and z, Sample > Drill Weak Keys (Alt+S,
-  D) shows a drill in which q and z come far more often than in the sample,
-  told as "Drill: q z" and the slowest keys after them; typed, it adds a
-  row and goes into the history as a drill. typetrial --drill starts on such
-  a drill too.
+  D) shows a drill of words from the word list (the sample has too few of
+  its own), told as "Drill: q z" and the slowest keys after them, in which
+  those keys come at least three times as often as in the word list, and q
+  and z both; typed, it adds a row and goes into the history as a drill.
+  typetrial --drill starts on such a drill too.
 
 Run by screen_reader_e2e.sh, inside an X server and a D-Bus session of the
 test's own; $TYPETRIAL_E2E_LESSONS is the build tree's folder of lessons.
@@ -31,11 +32,17 @@ from typed_and_fifo_e2e import ProgramRun, Window
 # A slip on the q of "quick" and on the z of "lazy": a wrong key, BackSpace,
 # then the right one.
 SAMPLE = "the quick brown fox jumps over the lazy dog"
-WEAK = "qz"
+MISSED = "qz"
 
 
 def share(text, characters):
     return sum(text.count(c) for c in characters) / len(text)
+
+
+def word_list_text():
+    """The plain lowercase words a drill draws on, a line each."""
+    with open("/usr/share/dict/words", encoding="utf-8") as words:
+        return "".join(word for word in words if re.fullmatch(r"[a-z]{2,12}\n", word))
 
 
 def lessons_listed(program, folder, home):
@@ -77,10 +84,11 @@ def trial_with_slips(window):
 
 
 def drill_keys(description):
-    """Whether the corner names q and z first: the misses, then the slowest
-    keys, which xdotool's pace makes any; after a trial its figures follow
-    until the next one starts."""
-    return re.fullmatch(r"Drill: q z(?: \S){0,3}(?: · %s WPM, \d+ %%)?" % NUMBER, description)
+    """The keys the corner names, if q and z come first: the misses, then
+    the slowest keys, which xdotool's pace makes any; after a trial its
+    figures follow until the next one starts."""
+    named = re.fullmatch(r"Drill: (q z(?: \S){0,3})(?: · %s WPM, \d+ %%)?" % NUMBER, description)
+    return named and named.group(1).replace(" ", "")
 
 
 def drill_shown(window, wait_for):
@@ -88,12 +96,13 @@ def drill_shown(window, wait_for):
     label = the_one(window.node, pyatspi.ROLE_LABEL)
     drill = wait_until("a drill in the label", 10,
                        lambda: text_of(label) if wait_for(text_of(label)) else None)
-    wait_until("the drill's keys", 10, lambda: drill_keys(label.description))
+    weak = wait_until("the drill's keys", 10, lambda: drill_keys(label.description))
     if not 40 <= len(drill) <= 80:
         raise Failure("the drill %r is not 40 to 80 characters" % drill)
-    if share(drill, WEAK) < 3 * share(SAMPLE, WEAK):
-        raise Failure("q and z are %.3f of the drill %r, %.3f of the sample"
-                      % (share(drill, WEAK), drill, share(SAMPLE, WEAK)))
+    in_words = share(word_list_text(), weak)
+    if share(drill, weak) < 3 * in_words or not all(c in drill for c in MISSED):
+        raise Failure("%s are %.3f of the drill %r, %.3f of the word list"
+                      % (weak, share(drill, weak), drill, in_words))
     return drill
 
 
