@@ -84,10 +84,12 @@ def trial_with_slips(window):
 
 
 def drill_keys(description):
-    """The keys the corner names, if q and z come first: the misses, then
-    the slowest keys, which xdotool's pace makes any; after a trial its
-    figures follow until the next one starts."""
-    named = re.fullmatch(r"Drill: (q z(?: \S){0,3})(?: · %s WPM, \d+ %%)?" % NUMBER, description)
+    """The keys the corner names, if q and z come first: the misses, the one
+    typed less often in the drill first once a drill is typed, then the
+    slowest keys, which xdotool's pace makes any; after a trial its figures
+    follow until the next one starts."""
+    named = re.fullmatch(r"Drill: ((?:q z|z q)(?: \S){0,3})(?: · %s WPM, \d+ %%)?" % NUMBER,
+                         description)
     return named and named.group(1).replace(" ", "")
 
 
