@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/console_text.h"
 #include "app/lesson_files.h"
+#include "app/process_end.h"
 #include "app/remembered_settings.h"
 #include "app/write_window.h"
 #include "history/history_export_command.h"
@@ -96,10 +97,14 @@ int main(int argc, char* argv[]) {
   translations.install();
   prepareSettings();
   startup::prepareApplication();
-  WriteWindow window(decimalSeparator);
-  if (commandLine.noHistory) window.setHistoryOffForRun();
-  window.loadSample(sampleFile, commandLine.line.value_or(1));
-  if (commandLine.drill) window.drillWeakKeys();
-  window.show();
-  return QApplication::exec();
+  int status = 0;
+  {
+    WriteWindow window(decimalSeparator);
+    if (commandLine.noHistory) window.setHistoryOffForRun();
+    window.loadSample(sampleFile, commandLine.line.value_or(1));
+    if (commandLine.drill) window.drillWeakKeys();
+    window.show();
+    status = QApplication::exec();
+  }
+  return endOfProcess(status);
 }
