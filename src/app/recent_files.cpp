@@ -64,11 +64,11 @@ void RecentFiles::remember(const std::string& path) {
   std::error_code error;
   const std::filesystem::path absolute = std::filesystem::absolute(path, error);
   if (error) return;  // no working directory to take it from
-  std::vector<std::string> recent = files();
-  const std::string remembered = absolute.lexically_normal().string();
-  std::erase(recent, remembered);
-  recent.insert(recent.begin(), remembered);
-  if (recent.size() > kMostFiles) recent.resize(kMostFiles);
+  std::vector<std::string> recent{absolute.lexically_normal().string()};
+  for (std::string& file : files()) {
+    if (recent.size() == kMostFiles) break;
+    if (file != recent.front()) recent.push_back(std::move(file));
+  }
   store(recent);
 }
 
